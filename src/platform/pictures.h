@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+struct PictureLoad {
+    QImage image;   // null when the file could not be read
+    QString error;  // a plain sentence naming the file, when image is null
+};
+
+// Reads a picture by its content, whatever its extension; refuses unreadable, truncated and
+// oversized pictures with a message instead of an image.
+PictureLoad loadPicture(const QString& path);
+
+// Writes the image as a Windows bitmap whatever the name, atomically: on failure an existing file
+// is left as it was. Returns false and fills error on failure.
+bool writeBitmap(const QString& path, const QImage& image, QString* error);
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "shell/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "shell/canvas_widget.h"
+#include "shell/status_bar.h"
+
+namespace shell {
+
+namespace {
+constexpr int kTimer1Interval = 100;
+constexpr int kTimer2Interval = 500;
+// The marker's top stands this far above the current point.
+constexpr double kMarkerAbovePoint = 300;
+}  // namespace
+
+Form1::Form1(platform::Dialogs& dialogs, platform::Printer& printer, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      printer_(printer),
+      surface_(QSize(platform::twipsToPixels(kClientWidth), platform::twipsToPixels(kClientHeight))) {
+    setObjectName("Form1");
+    setWindowTitle("Trellwick 2.0");
+    // Minimise but no maximise button; the close box stays.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    surface_.setFont(QApplication::font());
+
+    canvas_ = new CanvasWidget(surface_, this);
+    setCentralWidget(canvas_);
+    canvas_->setHandlers({
+        .mouseDown = [this](int b, double x, double y) { Form_MouseDown(b, x, y); },
+        .mouseMove = [this](int b, double x, double y) { Form_MouseMove(b, x, y); },
+        .mouseUp = [this](int b, double x, double y) { Form_MouseUp(b, x, y); },
+        .keyDown = [this](int key, int shift) { Form_KeyDown(key, shift); },
+        .keyPress = [this](int ascii) { Form_KeyPress(ascii); },
+        .resized = [this] { layOverCanvas(); },
+    });
+
+    buildMenus();
+    buildControls();
+    resize(platform::twipsToPixels(kClientWidth),
+           platform::twipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
+    canvas_->setFocus();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName("Timer1");
+    connect(timer1_, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName("Timer2");
+    connect(timer2_, &QTimer::timeout, this, &Form1::Timer2_Timer);
+
+    Form_Load();
+    timer1_->start(kTimer1Interval);
+    timer2_->start(kTimer2Interval);
+}
+
+Form1::~Form1() = default;
+
+void Form1::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void Form1::Form_Load() {
+    setCaption(QString(kNewFileTitle) + kTitleSuffix);
+
+    for (int* flag : {&state_.askmot, &state_.askgen, &state_.asktrans, &state_.askarm,
+                      &state_.askfld, &state_.askpnp, &state_.asknpn, &state_.askjfet,
+                      &state_.askthy, &state_.askgate, &state_.askdiode, &state_.askbuf,
+                      &state_.askamp})
+        *flag = 1;
+
+    state_.backcol = platform::kWhite;
+    state_.forecol = platform::kBlack;
+    // Step 4 (the value dialog's back colour) and step 6 (its options cleared) arrive with the
+    // value dialog.
+    state_.erasing = 0;
+    state_.resist = 0;
+    state_.blink = 0;
+    state_.induc = 0;
+    state_.capac = 0;
+    statusBar_->setMessage(" Press F1 for Help ");
+    surface_.setPenPosition({state_.x, state_.y});
+    state_.resfreq = 0;
+    state_.supcur = 0;
+    state_.supvolt = 0;
+    state_.x = 1600;
+    state_.y = 1500;
+    state_.saved = 100;
+    moveMarkerToCurrentPoint();
+    state_.dirn = 1;
+}
+
+void Form1::moveMarkerToCurrentPoint() {
+    placeMarker(static_cast<float>(state_.x), static_cast<float>(state_.y - kMarkerAbovePoint));
+}
+
+void Form1::placeMarker(double left, double top) {
+    markerPlace_ = {left, top};
+    marker_->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+}
+
+void Form1::Timer1_Timer() {
+    // The help window opens from here once it exists; until then only the flag is kept.
+    timer1_->stop();
+    state_.helpshown = 1;
+}
+
+void Form1::Timer2_Timer() {
+    marker_->setVisible(state_.blink % 50 == 0);
+    state_.blink += 25;
+    if (state_.blink > 10000) state_.blink = 50;
+}
+
+}  // namespace shell

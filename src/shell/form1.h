@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/surface.h"
+#include "shell/drawing_state.h"
+#include "symbols/symbol_context.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolBar;
+
+namespace shell {
+
+class CanvasWidget;
+class StatusBar;
+
+// The main window: owns the drawing state, the surface and every control on it. Its handlers
+// carry the names of the controls and events they answer; they are split over files by area.
+class Form1 : public QMainWindow, public symbols::SymbolContext {
+    Q_OBJECT
+public:
+    // The client area below the menu bar, in twips.
+    static constexpr double kClientWidth = 11700;
+    static constexpr double kClientHeight = 7980;
+    static constexpr char kTitleSuffix[] = " - Trellwick 2.0 ";
+    static constexpr char kNewFileTitle[] = " New File ";
+
+    Form1(platform::Dialogs& dialogs, platform::Printer& printer, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // SymbolContext
+    DrawingState& state() override { return state_; }
+    platform::Surface& surface() override { return surface_; }
+    platform::Dialogs& dialogs() override { return dialogs_; }
+    void moveMarkerToCurrentPoint() override;
+
+    const DrawingState& state() const { return state_; }
+    CanvasWidget* canvas() const { return canvas_; }
+    // The menu item or tool bar button with that object name.
+    QAction* action(const QString& objectName) const;
+    // The marker's left and top edges in twips, as last placed.
+    platform::Point markerPlace() const { return markerPlace_; }
+    StatusBar* statusPanel() const { return statusBar_; }
+
+    // Start-up (also the last step of the new-drawing reset).
+    void Form_Load();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // Keyboard.
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyPress(int keyAscii);
+
+    // Mouse tools and erase mode.
+    void Form_MouseDown(int button, double x, double y);
+    void Form_MouseMove(int button, double x, double y);
+    void Form_MouseUp(int button, double x, double y);
+    void eraser1(double& x, double& y);
+    void linee_Click();
+    void lineee_Click();
+    void pencil1_Click();
+    void penc_Click();
+    void rectan_Click();
+    void rectang_Click();
+    void eraser_Click();
+    void eras_Click();
+
+    // Jumper and ground.
+    void jumper_Click();
+    void ground_Click();
+
+    // Components.
+    void resistance_Click();
+    void inductance_Click();
+    void capacitance_Click();
+    void supply_Click();
+    void battery_Click();
+    void suppl(double& x, double& y);
+    void batter(double& x, double& y);
+
+    // Automatic jumper toggle (menu and the key J).
+    void jj_Click();
+
+    // Document commands and the new-drawing reset.
+    void new_Click();
+    void open_Click();
+    void save_Click();
+    void print_Click();
+    void exit_Click();
+    void Command4_Click();
+
+    // Output window.
+    void output_Click();
+    void endf();
+
+private:
+    struct MenuItem;
+    static const MenuItem kMenuItems[];
+
+    void buildMenus();
+    void buildControls();
+    void buildToolBar();
+    void buildToolBox();
+    void setCaption(const QString& caption);
+    void placeMarker(double left, double top);
+    void layOverCanvas();
+
+    platform::Dialogs& dialogs_;
+    platform::Printer& printer_;
+    DrawingState state_;
+    platform::Surface surface_;
+
+    CanvasWidget* canvas_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    StatusBar* statusBar_ = nullptr;
+    QFrame* toolBox_ = nullptr;
+    QLabel* marker_ = nullptr;
+    QFrame* eraserOutline_ = nullptr;
+    QLabel* eraseBanner_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    platform::Point markerPlace_;
+};
+
+}  // namespace shell

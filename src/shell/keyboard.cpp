@@ -1,0 +1,8 @@
+#include "shell/form1.h"
+
+namespace shell {
+
+void Form1::Form_KeyDown(int, int) {}
+void Form1::Form_KeyPress(int) {}
+
+}  // namespace shell
