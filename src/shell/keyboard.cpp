@@ -3,6 +3,5 @@
 namespace shell {
 
 void Form1::Form_KeyDown(int, int) {}
-void Form1::Form_KeyPress(int) {}
 
 }  // namespace shell
