@@ -1,5 +1,6 @@
 #include "shell/canvas_widget.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -112,6 +113,12 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+    // Keys a child control (the value box) left unhandled bubble up here; they are not the
+    // drawing's keys.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus != this && isAncestorOf(focus)) {
+        event->ignore();
+        return;
+    }
     // One key-down for every press (auto-repeat included), then one key-press if it types.
     if (handlers_.keyDown) {
         const Qt::KeyboardModifiers mods = event->modifiers();
