@@ -29,7 +29,7 @@ struct Primitive {
 // The window's drawing surface: a persistent image drawn in twips without antialiasing, with the
 // pen state of the old window surface (colour, width, position) and its text rule.
 class Surface {
-public:
+  public:
     using Listener = std::function<void(const Primitive&)>;
 
     explicit Surface(QSize pixels);
@@ -64,7 +64,8 @@ public:
     bool hasBackgroundPicture() const { return background_.has_value(); }
 
     const QFont& font() const { return font_; }
-    void setFont(const QFont& font) { font_ = font; }
+    // Texts are drawn without smoothing, so the font is kept with that strategy.
+    void setFont(const QFont& font);
     // Height of one printed text line, in twips.
     double textLineHeight() const;
 
@@ -80,11 +81,13 @@ public:
         changed_ = std::move(notifier);
     }
 
-private:
+  private:
     void restart();
     void report(Primitive primitive) const;
     void changed(const QRectF& pixels) const;
-    QPen pen() const;
+    // Runs the drawing with a painter set to the pen; nothing when the image is empty.
+    template <class Draw>
+    void paint(Draw draw);
 
     QImage image_;
     std::optional<QImage> background_;
