@@ -16,7 +16,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
-class QToolBar;
 
 namespace shell {
 
@@ -27,10 +26,12 @@ class StatusBar;
 // carry the names of the controls and events they answer; they are split over files by area.
 class Form1 : public QMainWindow, public symbols::SymbolContext {
     Q_OBJECT
-public:
+  public:
     // The client area below the menu bar, in twips.
     static constexpr double kClientWidth = 11700;
     static constexpr double kClientHeight = 7980;
+    // The tool bar lies over the top of the client area.
+    static constexpr double kToolBarHeight = 555;
     static constexpr char kTitleSuffix[] = " - Trellwick 2.0 ";
     static constexpr char kNewFileTitle[] = " New File ";
 
@@ -102,7 +103,7 @@ public:
     void output_Click();
     void endf();
 
-private:
+  private:
     struct MenuItem;
     static const MenuItem kMenuItems[];
 
@@ -120,7 +121,7 @@ private:
     platform::Surface surface_;
 
     CanvasWidget* canvas_ = nullptr;
-    QToolBar* toolBar_ = nullptr;
+    QWidget* toolBar_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     QFrame* toolBox_ = nullptr;
     QLabel* marker_ = nullptr;

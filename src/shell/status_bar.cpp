@@ -61,9 +61,13 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     refresh();
 }
 
-QString StatusBar::message() const { return panels_[0]->text(); }
+QString StatusBar::message() const {
+    return panels_[0]->text();
+}
 
-void StatusBar::setMessage(const QString& text) { panels_[0]->setText(text); }
+void StatusBar::setMessage(const QString& text) {
+    panels_[0]->setText(text);
+}
 
 void StatusBar::refresh() {
     const platform::KeyboardLocks locks = platform::keyboardLocks();
