@@ -11,7 +11,7 @@ namespace shell {
 // keyboard focus while the user draws, and takes the arrow keys before any focus chain can.
 class CanvasWidget : public QWidget {
     Q_OBJECT
-  public:
+public:
     // Button codes: 1 left, 2 right, 4 middle; for a move, the sum of the buttons held.
     struct Handlers {
         std::function<void(int button, double x, double y)> mouseDown;
@@ -30,7 +30,7 @@ class CanvasWidget : public QWidget {
     // letters and digits as their upper-case character codes); 0 for keys it has no code for.
     static int keyCodeOf(const QKeyEvent& event);
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -39,7 +39,7 @@ class CanvasWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     platform::Surface& surface_;
     Handlers handlers_;
 };
