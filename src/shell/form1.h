@@ -26,7 +26,7 @@ class StatusBar;
 // carry the names of the controls and events they answer; they are split over files by area.
 class Form1 : public QMainWindow, public symbols::SymbolContext {
     Q_OBJECT
-  public:
+public:
     // The client area below the menu bar, in twips.
     static constexpr double kClientWidth = 11700;
     static constexpr double kClientHeight = 7980;
@@ -103,7 +103,7 @@ class Form1 : public QMainWindow, public symbols::SymbolContext {
     void output_Click();
     void endf();
 
-  private:
+private:
     struct MenuItem;
     static const MenuItem kMenuItems[];
 

@@ -124,8 +124,10 @@ void eraserBlock(QPainter& p) {
 }
 
 void thinLine(QPainter& p) {
+    // One crisp pixel wide: smoothed it would only look grey.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(outline(Qt::black));
-    p.drawLine(QPointF(3.5, 20.5), QPointF(20.5, 3.5));
+    p.drawLine(3, 20, 20, 3);
 }
 
 void rectangle(QPainter& p) {
