@@ -16,6 +16,14 @@ inline QRect twipsRect(double left, double top, double width, double height) {
 
 // A control's caption font; where the family is missing the platform picks its nearest match.
 inline QFont controlFont(const char* family, double points, bool bold) {
+    // MS Sans Serif is a Windows face. Where it is missing, the faces made to Arial's widths come
+    // close to it, while the general fallback is often so much wider that captions get clipped.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions("MS Sans Serif",
+                                   {"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica"});
+        return true;
+    }();
+    (void)substituted;
     QFont font(QString::fromLatin1(family));
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -8,6 +8,7 @@
 
 #include "platform/keyboard_locks.h"
 #include "platform/units.h"
+#include "shell/control_place.h"
 
 namespace shell {
 
@@ -34,10 +35,7 @@ constexpr PanelDesign kPanels[StatusBar::kPanelCount] = {
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     setObjectName("sb");
     setAutoFillBackground(true);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(controlFont("MS Sans Serif", 8.25, true));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
