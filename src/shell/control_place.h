@@ -19,8 +19,8 @@ inline QFont controlFont(const char* family, double points, bool bold) {
     // MS Sans Serif is a Windows face. Where it is missing, the faces made to Arial's widths come
     // close to it, while the general fallback is often so much wider that captions get clipped.
     static const bool substituted = [] {
-        QFont::insertSubstitutions("MS Sans Serif",
-                                   {"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica"});
+        QFont::insertSubstitutions(
+            "MS Sans Serif", {"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica"});
         return true;
     }();
     (void)substituted;
