@@ -208,6 +208,13 @@ class MainWindowLayoutTest : public QObject {
         QVERIFY(!bar->panel(3)->isEnabled());
     }
 
+    // The message panel is empty until the start-up writes its hint.
+    void messagePanelStartsEmpty() {
+        shell::StatusBar bar;
+        QCOMPARE(bar.message(), QString());
+        QCOMPARE(bar.panel(1)->toolTip(), QString());
+    }
+
     void statusBarKeepsTimeAndDate() {
         testing_support::Form1Fixture f;
         shell::StatusBar* bar = f.form->statusPanel();
