@@ -3,21 +3,15 @@
 #include <QTest>
 #include <cmath>
 
+#include "support/drawing_probe.h"
 #include "support/form1_fixture.h"
-#include "support/pixel_probe.h"
 #include "support/test_main.h"
-
-Q_DECLARE_METATYPE(platform::Point)
 
 using platform::Point;
 using platform::Primitive;
-using testing_support::colourNear;
-using testing_support::Form1Fixture;
+using namespace testing_support;
 
 namespace {
-
-constexpr platform::ColourValue kRed = platform::rgbValue(255, 0, 0);
-constexpr platform::ColourValue kGreen = platform::rgbValue(0, 160, 0);
 
 Point pointOf(Form1Fixture& f) {
     return {f.state().x, f.state().y};
@@ -145,9 +139,7 @@ class JumperGroundTest : public QObject {
 
         // After erasing, the pen holds the back colour: they vanish into the background.
         QVERIFY(f.trigger("eraser"));
-        QMouseEvent rub(QEvent::MouseMove, Form1Fixture::pixelOf(6000, 6000), QPointF(),
-                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(f.canvas(), &rub);
+        moveMouse(f, 6000, 6000, Qt::LeftButton);
         QVERIFY(f.trigger("eraser"));
         f.takeDrawn();
         QVERIFY(f.trigger(item));

@@ -4,21 +4,15 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "support/drawing_probe.h"
 #include "support/form1_fixture.h"
-#include "support/pixel_probe.h"
 #include "support/test_main.h"
-
-Q_DECLARE_METATYPE(platform::Point)
 
 using platform::Point;
 using platform::Primitive;
-using testing_support::colourNear;
-using testing_support::Form1Fixture;
+using namespace testing_support;
 
 namespace {
-
-constexpr platform::ColourValue kRed = platform::rgbValue(255, 0, 0);
-constexpr platform::ColourValue kBlue = platform::rgbValue(0, 0, 255);
 
 std::vector<Point> circleCentres(const std::vector<Primitive>& drawn) {
     std::vector<Point> centres;

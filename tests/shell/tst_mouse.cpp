@@ -6,28 +6,17 @@
 #include <QTest>
 
 #include "shell/status_bar.h"
+#include "support/drawing_probe.h"
 #include "support/form1_fixture.h"
-#include "support/pixel_probe.h"
 #include "support/test_main.h"
 
 Q_DECLARE_METATYPE(platform::Primitive::Kind)
 
 using platform::Point;
 using platform::Primitive;
-using testing_support::colourNear;
-using testing_support::Form1Fixture;
+using namespace testing_support;
 
 namespace {
-
-constexpr platform::ColourValue kRed = platform::rgbValue(255, 0, 0);
-
-// A mouse move over the drawing with these buttons held, at a point in twips.
-void move(Form1Fixture& f, double x, double y, Qt::MouseButtons buttons = Qt::NoButton) {
-    const QPoint pixel = Form1Fixture::pixelOf(x, y);
-    QMouseEvent event(QEvent::MouseMove, pixel, f.canvas()->mapToGlobal(pixel), Qt::NoButton,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(f.canvas(), &event);
-}
 
 QLabel* banner(Form1Fixture& f) {
     return f.form->findChild<QLabel*>("Label27");
@@ -120,7 +109,7 @@ class MouseTest : public QObject {
         f.press(Qt::LeftButton, 3000, 3000);
         f.takeDrawn();
         const Point stroke[] = {{3150, 3000}, {3300, 3150}, {3300, 3300}};
-        for (const Point& p : stroke) move(f, p.x, p.y, Qt::MouseButtons(buttons));
+        for (const Point& p : stroke) moveMouse(f, p.x, p.y, Qt::MouseButtons(buttons));
 
         const auto drawn = f.takeDrawn();
         if (!draws) {
@@ -141,7 +130,7 @@ class MouseTest : public QObject {
     void pencilOffDrawsNothing() {
         Form1Fixture f;
         f.press(Qt::LeftButton, 3000, 3000);
-        move(f, 3300, 3000, Qt::LeftButton);
+        moveMouse(f, 3300, 3000, Qt::LeftButton);
         QVERIFY(f.drawn.empty());
     }
 
@@ -218,13 +207,13 @@ class MouseTest : public QObject {
         f.takeDrawn();
 
         // Without a button only the outline follows.
-        move(f, 3000, 3000);
+        moveMouse(f, 3000, 3000);
         QVERIFY(f.drawn.empty());
         QVERIFY(!outline(f)->isHidden());
         QCOMPARE(outline(f)->pos(), Form1Fixture::pixelOf(3000 - 225, 3000 - 150));
         QCOMPARE(statusText(f), QString(" Press 'E' to return to normal mode "));
 
-        move(f, 3000, 3000, Qt::LeftButton);
+        moveMouse(f, 3000, 3000, Qt::LeftButton);
         const auto drawn = f.takeDrawn();
         const Point offsets[] = {{0, 0},   {-10, 0}, {10, 0},  {0, -10}, {0, 10},
                                  {-20, 0}, {20, 0},  {0, -20}, {0, 20},  {-30, 0},
@@ -248,13 +237,13 @@ class MouseTest : public QObject {
     void leavingEraseMode() {
         Form1Fixture f;
         QVERIFY(f.trigger("eraser"));
-        move(f, 3000, 3000);
+        moveMouse(f, 3000, 3000);
         QVERIFY(f.trigger("eras"));
         QVERIFY(normalModeAfterErasing(f));
         // The outline and the status text catch up at the next move.
         QVERIFY(!outline(f)->isHidden());
         QCOMPARE(statusText(f), QString(" Press 'E' to return to normal mode "));
-        move(f, 3000, 3000, Qt::LeftButton);
+        moveMouse(f, 3000, 3000, Qt::LeftButton);
         QVERIFY(outline(f)->isHidden());
         QCOMPARE(statusText(f), QString(" Press F1 for Help "));
         QVERIFY(f.drawn.empty());
@@ -274,12 +263,12 @@ class MouseTest : public QObject {
         Form1Fixture f;
         auto* box = f.form->findChild<QFrame*>("Frame2");
         const QPoint before = box->pos();
-        move(f, 4500, 3000);
+        moveMouse(f, 4500, 3000);
         QCOMPARE(box->pos(), before);
         f.state().dragbox = 1;
-        move(f, 4500, 3000);
+        moveMouse(f, 4500, 3000);
         QCOMPARE(box->pos(), Form1Fixture::pixelOf(4500, 3000));
-        move(f, 6000, 1500);
+        moveMouse(f, 6000, 1500);
         QCOMPARE(box->pos(), Form1Fixture::pixelOf(6000, 1500));
     }
 };
