@@ -71,6 +71,8 @@ void Form1::Form_Load() {
     state_.backcol = platform::kWhite;
     state_.forecol = platform::kBlack;
     // The value dialog takes the back colour here, once it exists.
+    // A new drawing leaves erase mode whole: banner and pen width too, not the flag alone.
+    if (state_.erasing != 0) endEraseMode();
     state_.erasing = 0;
     // The value dialog's option buttons are cleared here, once it exists.
     state_.resist = 0;
