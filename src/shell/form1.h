@@ -16,11 +16,11 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
-class QToolBar;
 
 namespace shell {
 
 class CanvasWidget;
+class PopupReleaseRelay;
 class StatusBar;
 
 // The main window: owns the drawing state, the surface and every control on it. Its handlers
@@ -31,6 +31,8 @@ public:
     // The client area below the menu bar, in twips.
     static constexpr double kClientWidth = 11700;
     static constexpr double kClientHeight = 7980;
+    // The tool bar lies over the top of the client area.
+    static constexpr double kToolBarHeight = 555;
     static constexpr char kTitleSuffix[] = " - Trellwick 2.0 ";
     static constexpr char kNewFileTitle[] = " New File ";
 
@@ -120,7 +122,7 @@ private:
     platform::Surface surface_;
 
     CanvasWidget* canvas_ = nullptr;
-    QToolBar* toolBar_ = nullptr;
+    QWidget* toolBar_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     QFrame* toolBox_ = nullptr;
     QLabel* marker_ = nullptr;
@@ -131,6 +133,14 @@ private:
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     platform::Point markerPlace_;
+
+    // --- Keyboard, mouse tools and erase mode ---
+    // The marker with its left edge at `left` and its top 300 twips above `pointY`.
+    void placeMarkerAbove(double left, double pointY);
+    // Pen width and banner back to normal, for a new drawing started in erase mode.
+    void endEraseMode();
+    PopupReleaseRelay* popupRelay_ = nullptr;
+    // --- end keyboard, mouse tools and erase mode ---
 };
 
 }  // namespace shell
