@@ -28,7 +28,7 @@ int digitValue(char c) {
 // blanks anywhere in the number ("1 2" reads 12), as typed values always have been read; the
 // whole-text conversion allows blanks only around the number.
 class Scanner {
-  public:
+public:
     Scanner(std::string_view text, bool blanksInside) : text_(text), blanksInside_(blanksInside) {
         skipBlanks();
     }
@@ -46,7 +46,7 @@ class Scanner {
     }
     std::size_t position() const { return pos_; }
 
-  private:
+private:
     void skipBlanks() {
         while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
     }

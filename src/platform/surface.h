@@ -29,7 +29,7 @@ struct Primitive {
 // The window's drawing surface: a persistent image drawn in twips without antialiasing, with the
 // pen state of the old window surface (colour, width, position) and its text rule.
 class Surface {
-  public:
+public:
     using Listener = std::function<void(const Primitive&)>;
 
     explicit Surface(QSize pixels);
@@ -81,7 +81,7 @@ class Surface {
         changed_ = std::move(notifier);
     }
 
-  private:
+private:
     void restart();
     void report(Primitive primitive) const;
     void changed(const QRectF& pixels) const;

@@ -25,14 +25,14 @@ using Action = std::function<void(QWidget*)>;
 // still open a few seconds after it came up (or one nobody foresaw) is rejected, so a test that
 // goes wrong fails instead of hanging.
 class ModalDriver {
-  public:
+public:
     explicit ModalDriver(std::vector<Action> actions) : actions_(std::move(actions)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start(20);
     }
     std::size_t acted() const { return next_; }
 
-  private:
+private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
