@@ -19,7 +19,10 @@ MAIN_TITLE=" New File  - Trellwick 2.0 "
 CLIENT_WIDTH=780
 CLIENT_HEIGHT=532
 WHITE=FFFFFF
+BLACK=000000
 IS_PURPLE='r >= 96 && b >= 96 && g < 64'
+# What the program draws in black: wires, symbols and labels (the marker is purple).
+IS_INK='r < 64 && g < 64 && b < 64'
 
 MAIN_WINDOW=""
 # Rows of the window above the drawing area (the menu bar).
@@ -101,7 +104,50 @@ startup_surface() {
     check "the marker stands at least 10 px high" test $((b - t)) -ge 9
 }
 
-SCENARIOS=(startup_window startup_surface)
+# The drawing area of a screenshot of the main window, as $E2E_OUT/NAME.png: the same pixels as
+# the surface, so that a screenshot and the saved picture are checked alike.
+drawing_area() { crop "$1" 0 "$CANVAS_TOP" "$CLIENT_WIDTH" "$CLIENT_HEIGHT" "$2"; }
+
+# The wire: 20 presses of Right from the start point (1600, 1500) twips, then 10 of Down. Each
+# press draws 50 twips of a stroke 20 twips thick, so in drawing-area pixels the wire runs along
+# rows 99-100 from x 106 to 173 (1590 to 2610 twips) and down columns 172-173 to row 132
+# (2010 twips); the current point ends at (2600, 2000).
+WIRE_RIGHT=20
+WIRE_DOWN=10
+
+# expect_wire IMAGE WHERE: the wire, unbroken and alone, in a picture of the drawing area.
+expect_wire() {
+    expect_region "$1" 106 99 68 2 "$BLACK" \
+        "$2: the wire runs unbroken along rows 99-100 from x 106 to 173"
+    expect_region "$1" 172 99 2 34 "$BLACK" \
+        "$2: the wire turns down columns 172-173 and runs unbroken to row 132"
+    # From the tool box's right to the middle of the surface, down to the wire's end (below it
+    # lies what is drawn next).
+    expect_box "$1" 75 45 300 88 "$IS_INK" "$2: the wire's black is all there is around it" \
+        105 99 173 132
+}
+
+# Whether the window's screenshot shows the wire's end and the marker beside it.
+wire_and_marker_shown() {
+    [[ "$(region_colours "$1" 172 $((CANVAS_TOP + 132)) 2 1)" == "$BLACK" &&
+        -n "$(box_where "$1" 176 $((CANVAS_TOP + 105)) 30 35 "$IS_PURPLE")" ]]
+}
+
+wire_by_arrow_keys() {
+    # shellcheck disable=SC2046 # one key name a word
+    press_keys "$MAIN_WINDOW" $(repeat_key "$WIRE_RIGHT" Right) $(repeat_key "$WIRE_DOWN" Down) ||
+        { fail_check "the main window takes the keyboard focus for the arrow keys"; return 1; }
+    local shot
+    shot="$(screenshot_until "$MAIN_WINDOW" wire-window 5 wire_and_marker_shown)" ||
+        fail_check "within 5 s the wire reaches (173, 132) and the marker shows right of it"
+    shot="$(drawing_area "$shot" wire)"
+    expect_wire "$shot" "on screen"
+    # After Down the marker's left edge is 100 twips right of the point, its top 300 above.
+    expect_box "$shot" 176 105 30 35 "$IS_PURPLE" "the marker moved beside the wire's end" \
+        180 113 187 127
+}
+
+SCENARIOS=(startup_window startup_surface wire_by_arrow_keys)
 
 run_scenarios() {
     local scenario before passed=0 failed=0 skipped=0

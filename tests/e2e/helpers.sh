@@ -65,6 +65,30 @@ wait_window() {
     return 1
 }
 
+# focus_window ID: gives the window the keyboard focus. There is no window manager to activate
+# it, so it is raised and focused directly.
+focus_window() {
+    xdotool windowraise "$1" windowfocus --sync "$1" 2>/dev/null
+    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
+}
+
+# press_keys ID KEY...: focuses the window and types the keys (xdotool key names) into it.
+press_keys() {
+    local id="$1"
+    shift
+    focus_window "$id" || {
+        printf 'window %s does not take the keyboard focus\n' "$id" >&2
+        return 1
+    }
+    xdotool key --delay 30 "$@"
+}
+
+# repeat_key N KEY: prints KEY N times, for press_keys.
+repeat_key() {
+    local i
+    for ((i = 0; i < $1; i++)); do printf '%s ' "$2"; done
+}
+
 # window_size ID: prints "WIDTH HEIGHT" of the window.
 window_size() {
     local WIDTH HEIGHT
@@ -74,11 +98,33 @@ window_size() {
 
 # --- screenshots and pixels ------------------------------------------------------------------
 
-# screenshot ID NAME: saves the window's picture as $E2E_OUT/NAME.png and prints the path.
+# screenshot ID NAME: saves the window's picture as $E2E_OUT/NAME.png and prints the path. The
+# window is raised first, so that no other window of the program hides part of it.
 screenshot() {
     local file="$E2E_OUT/$2.png"
+    xdotool windowraise "$1" 2>/dev/null
     import -silent -window "$1" "png:$file"
     echo "$file"
+}
+
+# screenshot_until ID NAME SECONDS TEST [ARG...]: takes screenshots of the window until
+# `TEST ARG... IMAGE` succeeds on one, or the time is up; prints the path of the last one and
+# returns TEST's status on it. For what the program draws a moment after an input.
+screenshot_until() {
+    local id="$1" name="$2" deadline=$((SECONDS + $3)) shot
+    shift 3
+    while :; do
+        shot="$(screenshot "$id" "$name")"
+        if "$@" "$shot"; then
+            echo "$shot"
+            return 0
+        fi
+        if ((SECONDS >= deadline)); then
+            echo "$shot"
+            return 1
+        fi
+        sleep 0.1
+    done
 }
 
 # pixels_where IMAGE X Y W H CONDITION: prints "x y" (coordinates of the whole image) of every
@@ -101,10 +147,38 @@ box_where() {
         END { if (NR) print l, t, r, b }'
 }
 
+# expect_box IMAGE X Y W H CONDITION WHAT LEFT TOP RIGHT BOTTOM [SLACK]: the pixels of the
+# rectangle that meet CONDITION fill a box whose edges lie within SLACK (default 1) pixels of
+# those given (inclusive, coordinates of the whole image).
+expect_box() {
+    local want=("${@:8:4}") slack="${12:-1}" seen i
+    read -r -a seen <<<"$(box_where "$1" "$2" "$3" "$4" "$5" "$6")"
+    local what="$7 (x ${want[0]}-${want[2]}, y ${want[1]}-${want[3]})"
+    if ((${#seen[@]} == 4)); then
+        for i in 0 1 2 3; do
+            if ((seen[i] < want[i] - slack || seen[i] > want[i] + slack)); then
+                fail_check "$what: found at x ${seen[0]}-${seen[2]}, y ${seen[1]}-${seen[3]}"
+                return
+            fi
+        done
+        pass "$what"
+    else
+        fail_check "$what: found nowhere in x $2-$(($2 + $4 - 1)), y $3-$(($3 + $5 - 1))"
+    fi
+}
+
 # region_colours IMAGE X Y W H: prints the distinct colours (RRGGBB) of the rectangle.
 region_colours() {
     convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -depth 8 -format %c histogram:info:- |
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+
+# crop IMAGE X Y W H NAME: saves that rectangle of the image as $E2E_OUT/NAME.png and prints
+# the path.
+crop() {
+    local file="$E2E_OUT/$6.png"
+    convert "$1" -crop "${4}x${5}+${2}+${3}" +repage "png:$file"
+    echo "$file"
 }
 
 # expect_region IMAGE X Y W H RRGGBB WHAT [SKIP_X SKIP_Y SKIP_W SKIP_H]: every pixel of the
