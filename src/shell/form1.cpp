@@ -9,6 +9,7 @@
 
 #include "shell/canvas_widget.h"
 #include "shell/status_bar.h"
+#include "symbols/electrical/value_dialog.h"
 
 namespace shell {
 
@@ -44,6 +45,7 @@ Form1::Form1(platform::Dialogs& dialogs, platform::Printer& printer, QWidget* pa
 
     buildMenus();
     buildControls();
+    valueDialog_ = new symbols::electrical::ValueDialog(canvas_, *this);
     resize(platform::twipsToPixels(kClientWidth),
            platform::twipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
     canvas_->setFocus();
@@ -75,9 +77,9 @@ void Form1::Form_Load() {
 
     state_.backcol = platform::kWhite;
     state_.forecol = platform::kBlack;
-    // Step 4 (the value dialog's back colour) and step 6 (its options cleared) arrive with the
-    // value dialog.
+    valueDialog_->setBackColour(state_.backcol);
     state_.erasing = 0;
+    valueDialog_->clearOptions();
     state_.resist = 0;
     state_.blink = 0;
     state_.induc = 0;

@@ -18,6 +18,10 @@ class QPushButton;
 class QTimer;
 class QToolBar;
 
+namespace symbols::electrical {
+class ValueDialog;
+}
+
 namespace shell {
 
 class CanvasWidget;
@@ -131,6 +135,9 @@ private:
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     platform::Point markerPlace_;
+
+    // --- Symbols: the supply and battery value dialog (its controls are children of the canvas).
+    symbols::electrical::ValueDialog* valueDialog_ = nullptr;
 };
 
 }  // namespace shell
