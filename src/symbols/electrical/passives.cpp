@@ -109,14 +109,24 @@ struct ValuePrompt {
     bool reciprocal;  // the capacitor sums 1/C, and a 0 adds nothing
 };
 
-constexpr ValuePrompt kResistance{
-    " Enter Value of Resistance ", " RESISTANCE ",        "resistance",
-    &DrawingState::resval,         &DrawingState::resist, false};
-constexpr ValuePrompt kInductance{" Enter Value of Inductance ", " INDUCTANCE ",       "inductance",
-                                  &DrawingState::indval,         &DrawingState::induc, false};
-constexpr ValuePrompt kCapacitance{
-    " Enter Value of Capacitance ", " CAPACITANCE ",      "capacitance",
-    &DrawingState::capval,          &DrawingState::capac, true};
+constexpr ValuePrompt kResistance{.prompt = " Enter Value of Resistance ",
+                                  .title = " RESISTANCE ",
+                                  .quantity = "resistance",
+                                  .entry = &DrawingState::resval,
+                                  .total = &DrawingState::resist,
+                                  .reciprocal = false};
+constexpr ValuePrompt kInductance{.prompt = " Enter Value of Inductance ",
+                                  .title = " INDUCTANCE ",
+                                  .quantity = "inductance",
+                                  .entry = &DrawingState::indval,
+                                  .total = &DrawingState::induc,
+                                  .reciprocal = false};
+constexpr ValuePrompt kCapacitance{.prompt = " Enter Value of Capacitance ",
+                                   .title = " CAPACITANCE ",
+                                   .quantity = "capacitance",
+                                   .entry = &DrawingState::capval,
+                                   .total = &DrawingState::capac,
+                                   .reciprocal = true};
 
 void refuse(SymbolContext& context, const ValuePrompt& prompt, const QString& message) {
     context.dialogs().messageBox(message, platform::buttons::kOkOnly,
