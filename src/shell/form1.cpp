@@ -78,6 +78,8 @@ void Form1::Form_Load() {
     state_.backcol = platform::kWhite;
     state_.forecol = platform::kBlack;
     valueDialog_->setBackColour(state_.backcol);
+    // A new drawing leaves erase mode whole: banner and pen width too, not the flag alone.
+    if (state_.erasing != 0) endEraseMode();
     state_.erasing = 0;
     valueDialog_->clearOptions();
     state_.resist = 0;

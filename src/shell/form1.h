@@ -25,6 +25,7 @@ class ValueDialog;
 namespace shell {
 
 class CanvasWidget;
+class PopupReleaseRelay;
 class StatusBar;
 
 // The main window: owns the drawing state, the surface and every control on it. Its handlers
@@ -138,6 +139,14 @@ private:
 
     // --- Symbols: the supply and battery value dialog (its controls are children of the canvas).
     symbols::electrical::ValueDialog* valueDialog_ = nullptr;
+
+    // --- Keyboard, mouse tools and erase mode ---
+    // The marker with its left edge at `left` and its top 300 twips above `pointY`.
+    void placeMarkerAbove(double left, double pointY);
+    // Pen width and banner back to normal, for a new drawing started in erase mode.
+    void endEraseMode();
+    PopupReleaseRelay* popupRelay_ = nullptr;
+    // --- end keyboard, mouse tools and erase mode ---
 };
 
 }  // namespace shell

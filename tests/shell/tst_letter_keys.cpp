@@ -94,6 +94,25 @@ class LetterKeysTest : public QObject {
         QVERIFY(!jj->isChecked());
     }
 
+    void eraseKeyTogglesEraseModeInEitherCase_data() {
+        QTest::addColumn<char>("first");
+        QTest::addColumn<char>("second");
+        QTest::newRow("E then e") << 'E' << 'e';
+        QTest::newRow("e then E") << 'e' << 'E';
+    }
+    void eraseKeyTogglesEraseModeInEitherCase() {
+        QFETCH(char, first);
+        QFETCH(char, second);
+        Form1Fixture f;
+        f.type(first);
+        QCOMPARE(f.state().erasing, 1);
+        QVERIFY(shown(f, "Label27"));
+        f.type(second);
+        QCOMPARE(f.state().erasing, 0);
+        QVERIFY(!shown(f, "Label27"));
+        QCOMPARE(f.state().saved, 0);
+    }
+
     void jumperToggleTurnsAnyOtherValueOn() {
         Form1Fixture f;
         f.state().autojump = 5;

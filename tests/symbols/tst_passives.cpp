@@ -301,6 +301,12 @@ class PassivesTest : public QObject {
         QVERIFY(inkNear(f.surface(), {1650, 1450}, kRed));
         QCOMPARE(f.surface().penColour(), platform::kBlack);
 
+        // The next wire is black, and starts where the resistor left the point.
+        f.key(Qt::Key_Right);
+        QVERIFY(!f.drawn.empty());
+        QCOMPARE(f.drawn.front().a.y, 1500.0);
+        for (const Primitive& p : f.takeDrawn()) QCOMPARE(p.colour, platform::kBlack);
+
         // A symbol without a colour of its own, placed next, is black.
         f.state().svalue = 0;
         QVERIFY(f.trigger("battery"));

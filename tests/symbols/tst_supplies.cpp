@@ -48,6 +48,11 @@ class SuppliesTest : public QObject {
         // The next wire or colourless symbol is black.
         QCOMPARE(f.surface().penColour(), platform::kBlack);
         QVERIFY(inkNear(f.surface(), {1800, 1300}, kRed));
+        f.drawn.clear();
+        f.key(Qt::Key_Right);
+        QVERIFY(!f.drawn.empty());
+        QVERIFY(f.drawn.front().a.x >= 2010);
+        for (const Primitive& p : f.drawn) QCOMPARE(p.colour, platform::kBlack);
     }
 
     void currentSupplyIsLetteredA() {
