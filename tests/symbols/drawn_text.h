@@ -50,18 +50,6 @@ inline std::vector<platform::Primitive> ofKind(const std::vector<platform::Primi
     return result;
 }
 
-// Whether the image holds the colour within a pixel of the point: a one-pixel pen lands on one
-// side or the other of a point between pixels.
-inline bool inkNear(const platform::Surface& surface, platform::Point p,
-                    platform::ColourValue colour) {
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (surface.colourAt({p.x + dx * platform::kTwipsPerPixel,
-                                  p.y + dy * platform::kTwipsPerPixel}) == colour)
-                return true;
-    return false;
-}
-
 }  // namespace symbols_testing
 
 namespace platform {

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include "support/drawing_probe.h"
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
 #include "symbols/drawn_text.h"
@@ -8,13 +9,12 @@
 using platform::Point;
 using platform::Primitive;
 using symbols_testing::describe;
-using symbols_testing::inkNear;
 using symbols_testing::ofKind;
+using testing_support::colourNear;
 using testing_support::Form1Fixture;
+using testing_support::kRed;
 
 namespace {
-
-constexpr platform::ColourValue kRed = 255;
 
 // The menu item of each routine, the value prompt it shows and the total it feeds.
 struct Passive {
@@ -269,7 +269,7 @@ class PassivesTest : public QObject {
         QCOMPARE(f.state().x, 2650.0);
         QCOMPARE(f.state().y, 1500.0);
         // Its first segment is really on the image.
-        QVERIFY(inkNear(f.surface(), {1650, 1450}, platform::kBlack));
+        QVERIFY(colourNear(f.surface(), {1650, 1450}, platform::kBlack));
     }
 
     void inductorCoilCirclesTouchEachOthersCentres() {
@@ -298,7 +298,7 @@ class PassivesTest : public QObject {
         f.state().rescol = kRed;
         place(f, kResistor, "47");
         for (const Primitive& p : f.takeDrawn()) QCOMPARE(p.colour, kRed);
-        QVERIFY(inkNear(f.surface(), {1650, 1450}, kRed));
+        QVERIFY(colourNear(f.surface(), {1650, 1450}, kRed));
         QCOMPARE(f.surface().penColour(), platform::kBlack);
 
         // The next wire is black, and starts where the resistor left the point.

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "support/drawing_probe.h"
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
 #include "symbols/drawn_text.h"
@@ -8,11 +9,11 @@
 using platform::Point;
 using platform::Primitive;
 using namespace symbols_testing;
+using testing_support::colourNear;
 using testing_support::Form1Fixture;
+using testing_support::kRed;
 
 namespace {
-
-constexpr platform::ColourValue kRed = 255;
 
 struct Kind {
     const char* item;
@@ -47,7 +48,7 @@ class SuppliesTest : public QObject {
         QCOMPARE(f.form->markerPlace(), (Point{2010, 1200}));
         // The next wire or colourless symbol is black.
         QCOMPARE(f.surface().penColour(), platform::kBlack);
-        QVERIFY(inkNear(f.surface(), {1800, 1300}, kRed));
+        QVERIFY(colourNear(f.surface(), {1800, 1300}, kRed));
         f.drawn.clear();
         f.key(Qt::Key_Right);
         QVERIFY(!f.drawn.empty());
@@ -110,9 +111,9 @@ class SuppliesTest : public QObject {
         f.state().dirn = 3;
         place(f, "voltage supply", "1");
         // The circle passes through the point it started from; the point ends 10 beyond it.
-        QVERIFY(inkNear(f.surface(), {1600, 1500}, platform::kBlack));
-        QVERIFY(inkNear(f.surface(), {1600, 1100}, platform::kBlack));
-        QVERIFY(!inkNear(f.surface(), {1600, 1300}, platform::kBlack));
+        QVERIFY(colourNear(f.surface(), {1600, 1500}, platform::kBlack));
+        QVERIFY(colourNear(f.surface(), {1600, 1100}, platform::kBlack));
+        QVERIFY(!colourNear(f.surface(), {1600, 1300}, platform::kBlack));
         QCOMPARE(f.state().y, 1500.0 - 410);
     }
 

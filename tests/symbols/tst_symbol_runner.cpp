@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "support/drawing_probe.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_main.h"
 #include "symbols/drawn_text.h"
@@ -9,11 +10,10 @@ using platform::Primitive;
 using shell::DrawingState;
 using namespace symbols;
 using symbols_testing::describe;
+using testing_support::kBlue;
+using testing_support::kRed;
 
 namespace {
-
-constexpr platform::ColourValue kRed = 255;
-constexpr platform::ColourValue kBlue = 16711680;
 
 // A symbol context without a window: the marker is only remembered, with the pen colour it
 // was placed under, so the order of the last two steps can be seen.
