@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "shell/canvas_widget.h"
+#include "shell/families.h"
 #include "shell/status_bar.h"
 #include "symbols/electrical/value_dialog.h"
 
@@ -68,13 +69,7 @@ void Form1::setCaption(const QString& caption) { setWindowTitle(caption); }
 
 void Form1::Form_Load() {
     setCaption(QString(kNewFileTitle) + kTitleSuffix);
-
-    for (int* flag : {&state_.askmot, &state_.askgen, &state_.asktrans, &state_.askarm,
-                      &state_.askfld, &state_.askpnp, &state_.asknpn, &state_.askjfet,
-                      &state_.askthy, &state_.askgate, &state_.askdiode, &state_.askbuf,
-                      &state_.askamp})
-        *flag = 1;
-
+    for (const Family& family : families()) state_.*family.askFlag = 1;
     state_.backcol = platform::kWhite;
     state_.forecol = platform::kBlack;
     valueDialog_->setBackColour(state_.backcol);
@@ -87,6 +82,8 @@ void Form1::Form_Load() {
     state_.induc = 0;
     state_.capac = 0;
     statusBar_->setMessage(" Press F1 for Help ");
+    // The pen goes to the current point as it stands before the reset below: (0, 0) at start-up,
+    // the old point when New runs this again.
     surface_.setPenPosition({state_.x, state_.y});
     state_.resfreq = 0;
     state_.supcur = 0;
@@ -96,6 +93,7 @@ void Form1::Form_Load() {
     state_.saved = 100;
     moveMarkerToCurrentPoint();
     state_.dirn = 1;
+    // The output window's value labels are filled from the zeroed totals here, once it exists.
 }
 
 void Form1::moveMarkerToCurrentPoint() {

@@ -16,7 +16,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
-class QToolBar;
 
 namespace symbols::electrical {
 class ValueDialog;
@@ -36,6 +35,8 @@ public:
     // The client area below the menu bar, in twips.
     static constexpr double kClientWidth = 11700;
     static constexpr double kClientHeight = 7980;
+    // The tool bar lies over the top of the client area.
+    static constexpr double kToolBarHeight = 555;
     static constexpr char kTitleSuffix[] = " - Trellwick 2.0 ";
     static constexpr char kNewFileTitle[] = " New File ";
 
@@ -125,7 +126,7 @@ private:
     platform::Surface surface_;
 
     CanvasWidget* canvas_ = nullptr;
-    QToolBar* toolBar_ = nullptr;
+    QWidget* toolBar_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     QFrame* toolBox_ = nullptr;
     QLabel* marker_ = nullptr;
