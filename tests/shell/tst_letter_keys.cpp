@@ -17,7 +17,7 @@ bool shown(Form1Fixture& f, const char* name) {
 
 class LetterKeysTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void resistorKeyMarksTheDrawingChangedWhateverTheAnswer_data() {
         QTest::addColumn<QString>("answer");
         QTest::newRow("a value") << "47";

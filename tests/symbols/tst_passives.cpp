@@ -53,7 +53,7 @@ void addPassiveRows() {
 
 class PassivesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void promptsForItsValue_data() { addPassiveRows(); }
     void promptsForItsValue() {
         QFETCH(QString, routine);

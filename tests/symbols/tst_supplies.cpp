@@ -36,7 +36,7 @@ void place(Form1Fixture& f, const QString& kind, const QString& value) {
 
 class SuppliesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void voltageSupplyOfFiveRightwards() {
         Form1Fixture f;
         f.surface().setPenColour(kRed);

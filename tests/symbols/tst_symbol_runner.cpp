@@ -18,7 +18,7 @@ namespace {
 // A symbol context without a window: the marker is only remembered, with the pen colour it
 // was placed under, so the order of the last two steps can be seen.
 class FakeContext : public SymbolContext {
-  public:
+public:
     DrawingState drawingState;
     platform::Surface drawingSurface{QSize(780, 532)};
     testing_support::ScriptedDialogs scripted;
@@ -66,7 +66,7 @@ constexpr Symbol withFinalPen(FinalPen pen) {
 
 class SymbolRunnerTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void noChangesNothingAtAll() {
         FakeContext c;
         c.drawingState.askgate = 1;

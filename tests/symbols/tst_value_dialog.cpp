@@ -41,7 +41,7 @@ void showAndActivate(Form1Fixture& f) {
 
 class ValueDialogTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void nothingIsSeenAtStart() {
         Form1Fixture f;
         QCOMPARE(shownControls(f), QStringList());

@@ -22,7 +22,7 @@ namespace symbols::electrical {
 // clear the controls exactly in the order the panel has always done it.
 class ValueDialog : public QObject {
     Q_OBJECT
-  public:
+public:
     // The controls become children of the drawing surface's widget, at their twips places.
     ValueDialog(QWidget* canvas, SymbolContext& context);
 
@@ -43,10 +43,10 @@ class ValueDialog : public QObject {
     void Command7_Click();
     void Command8_Click();
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void build();
     QRadioButton* option(const char* name, const char* caption, const char* toolTip, QRect place);
     void clear(QRadioButton* button);
