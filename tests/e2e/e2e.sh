@@ -136,7 +136,7 @@ wire_and_marker_shown() {
 wire_by_arrow_keys() {
     # shellcheck disable=SC2046 # one key name a word
     press_keys "$MAIN_WINDOW" $(repeat_key "$WIRE_RIGHT" Right) $(repeat_key "$WIRE_DOWN" Down) ||
-        { fail_check "the main window takes the keyboard focus for the arrow keys"; return 1; }
+        return 1
     local shot
     shot="$(screenshot_until "$MAIN_WINDOW" wire-window 5 wire_and_marker_shown)" ||
         fail_check "within 5 s the wire reaches (173, 132) and the marker shows right of it"
@@ -147,7 +147,92 @@ wire_by_arrow_keys() {
         180 113 187 127
 }
 
-SCENARIOS=(startup_window startup_surface wire_by_arrow_keys)
+# The resistor that R then draws downwards from the wire's end (2600, 2000) twips: a zig-zag
+# through these corners, given in drawing-area pixels (offsets (0, 0), (100, 100), (-200, 200),
+# ... (-40, 750) twips), with the value's label at (2701, 2300) twips, right of the corner
+# (100, 300). It leaves the current point at (2600, 2750) and the marker's top 300 above it.
+RESISTOR_CORNERS=("173 133" "180 140" "160 147" "180 153" "160 160" "180 167" "160 173" "180 180"
+    "171 183")
+RESISTOR_TITLE=" RESISTANCE "
+RESISTOR_VALUE=47
+
+# The zig-zag's corners and the points halfway between them, "x y" a line.
+resistor_points() {
+    local i a b
+    printf '%s\n' "${RESISTOR_CORNERS[@]}"
+    for ((i = 1; i < ${#RESISTOR_CORNERS[@]}; i++)); do
+        read -r -a a <<<"${RESISTOR_CORNERS[i - 1]}"
+        read -r -a b <<<"${RESISTOR_CORNERS[i]}"
+        printf '%d %d\n' $(((a[0] + b[0]) / 2)) $(((a[1] + b[1]) / 2))
+    done
+}
+
+# expect_resistor IMAGE WHERE: the zig-zag and its label in a picture of the drawing area.
+expect_resistor() {
+    local x y missing=()
+    while read -r x y; do
+        (($(count_where "$1" $((x - 1)) $((y - 1)) 3 3 "$IS_INK") > 0)) || missing+=("($x, $y)")
+    done < <(resistor_points)
+    check "$2: the zig-zag runs through its corners and the midpoints between them${missing:+ (no black near ${missing[*]})}" \
+        test "${#missing[@]}" -eq 0
+    expect_box "$1" 150 133 31 67 "$IS_INK" "$2: the zig-zag hangs from the wire's end" \
+        160 133 180 183
+    # The label's top-left corner is fixed; its size is the default font's.
+    expect_box "$1" 181 141 60 49 "$IS_INK" "$2: the label $RESISTOR_VALUE stands right of the zig-zag" \
+        181 153..157 188..205 160..172
+}
+
+# Whether the window's screenshot shows the resistor's last corner, with the marker shown or
+# hidden ("with" or "without").
+resistor_shown() {
+    local purple
+    purple="$(box_where "$2" 165 $((CANVAS_TOP + 155)) 30 30 "$IS_PURPLE")"
+    (($(count_where "$2" 170 $((CANVAS_TOP + 182)) 3 3 "$IS_INK") > 0)) &&
+        if [[ "$1" == with ]]; then [[ -n "$purple" ]]; else [[ -z "$purple" ]]; fi
+}
+
+# The input box's default text is seen by comparison with the same box after typing that text:
+# both with all the text selected, as the box shows it first.
+expect_input_default() {
+    local box="$1" name="$2" default="$3" shown
+    shown="$(screenshot_until "$box" "$name-shown" 3 mostly_light)" ||
+        { fail_check "the input box paints itself"; return 1; }
+    # shellcheck disable=SC2046 # one key name a word
+    press_keys "$box" ctrl+a $(grep -o . <<<"$default") ctrl+a || return 1
+    # The text cursor blinks: a picture in the same phase comes within a blink.
+    local typed what="the input box's default text is $default (it looks as with $default typed in)"
+    if typed="$(screenshot_until "$box" "$name-typed" 2 same_picture "$shown")"; then
+        pass "$what"
+    else
+        fail_check "$what: $(compare -metric AE "$shown" "$typed" null: 2>&1) pixels differ" \
+            "between $(basename "$shown") and $(basename "$typed")"
+    fi
+}
+
+resistor_by_letter_key() {
+    press_keys "$MAIN_WINDOW" r || return 1
+    local box
+    box="$(wait_window RESISTANCE "$RESISTOR_TITLE" 5)" ||
+        { fail_check "R opens an input box titled '$RESISTOR_TITLE'"; return 1; }
+    pass "R opens an input box titled '$RESISTOR_TITLE'"
+    expect_input_default "$box" resistance 10
+    # shellcheck disable=SC2046 # one key name a word
+    press_keys "$box" ctrl+a $(grep -o . <<<"$RESISTOR_VALUE") Return || return 1
+
+    local shot
+    shot="$(screenshot_until "$MAIN_WINDOW" resistor-window 5 resistor_shown with)" ||
+        fail_check "within 5 s the resistor shows with the marker at its end"
+    expect_box "$(drawing_area "$shot" resistor-marker)" 165 155 30 30 "$IS_PURPLE" \
+        "the marker moved to the resistor's end" 173 163 180 177
+    # The drawing is checked while the marker is hidden, so that nothing lies over it.
+    shot="$(screenshot_until "$MAIN_WINDOW" resistor-window 5 resistor_shown without)" ||
+        fail_check "within 5 s the resistor shows with the marker hidden"
+    shot="$(drawing_area "$shot" resistor)"
+    expect_resistor "$shot" "on screen"
+    expect_wire "$shot" "on screen, still"
+}
+
+SCENARIOS=(startup_window startup_surface wire_by_arrow_keys resistor_by_letter_key)
 
 run_scenarios() {
     local scenario before passed=0 failed=0 skipped=0

@@ -76,10 +76,8 @@ focus_window() {
 press_keys() {
     local id="$1"
     shift
-    focus_window "$id" || {
-        printf 'window %s does not take the keyboard focus\n' "$id" >&2
-        return 1
-    }
+    focus_window "$id" ||
+        { fail_check "'$(xdotool getwindowname "$id")' takes the keyboard focus"; return 1; }
     xdotool key --delay 30 "$@"
 }
 
@@ -147,24 +145,38 @@ box_where() {
         END { if (NR) print l, t, r, b }'
 }
 
-# expect_box IMAGE X Y W H CONDITION WHAT LEFT TOP RIGHT BOTTOM [SLACK]: the pixels of the
-# rectangle that meet CONDITION fill a box whose edges lie within SLACK (default 1) pixels of
-# those given (inclusive, coordinates of the whole image).
+# expect_box IMAGE X Y W H CONDITION WHAT LEFT TOP RIGHT BOTTOM: the pixels of the rectangle
+# that meet CONDITION fill a box with those edges (inclusive, coordinates of the whole image).
+# An edge is a number, met give or take a pixel, or a range LOW..HIGH.
 expect_box() {
-    local want=("${@:8:4}") slack="${12:-1}" seen i
+    local edges=("${@:8:4}") seen i low high
+    local what="$7 (left ${edges[0]}, top ${edges[1]}, right ${edges[2]}, bottom ${edges[3]})"
     read -r -a seen <<<"$(box_where "$1" "$2" "$3" "$4" "$5" "$6")"
-    local what="$7 (x ${want[0]}-${want[2]}, y ${want[1]}-${want[3]})"
-    if ((${#seen[@]} == 4)); then
-        for i in 0 1 2 3; do
-            if ((seen[i] < want[i] - slack || seen[i] > want[i] + slack)); then
-                fail_check "$what: found at x ${seen[0]}-${seen[2]}, y ${seen[1]}-${seen[3]}"
-                return
-            fi
-        done
-        pass "$what"
-    else
+    if ((${#seen[@]} != 4)); then
         fail_check "$what: found nowhere in x $2-$(($2 + $4 - 1)), y $3-$(($3 + $5 - 1))"
+        return
     fi
+    for i in 0 1 2 3; do
+        if [[ "${edges[i]}" == *..* ]]; then
+            low="${edges[i]%..*}" high="${edges[i]#*..}"
+        else
+            low=$((edges[i] - 1)) high=$((edges[i] + 1))
+        fi
+        if ((seen[i] < low || seen[i] > high)); then
+            fail_check "$what: found left ${seen[0]}, top ${seen[1]}, right ${seen[2]}, bottom ${seen[3]}"
+            return
+        fi
+    done
+    pass "$what"
+}
+
+# same_picture IMAGE IMAGE: whether the two are alike pixel for pixel.
+same_picture() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
+
+# mostly_light IMAGE: whether most of the picture is light, as a window's face is once it has
+# been painted (before that it may be black).
+mostly_light() {
+    [[ "$(convert "$1" -alpha off -colorspace gray -threshold 75% -format '%[fx:mean > 0.5]' info:)" == 1 ]]
 }
 
 # region_colours IMAGE X Y W H: prints the distinct colours (RRGGBB) of the rectangle.
