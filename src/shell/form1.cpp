@@ -92,6 +92,7 @@ void Form1::Form_Load() {
     state_.saved = 100;
     moveMarkerToCurrentPoint();
     state_.dirn = 1;
+    runOutputComputation();
 }
 
 void Form1::moveMarkerToCurrentPoint() {
