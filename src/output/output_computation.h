@@ -2,20 +2,10 @@
 
 #include <QString>
 
+#include "shell/drawing_state.h"
+
 // The quantities of the output window, worked out from the drawing's running totals.
 namespace output {
-
-// The running totals as the main window keeps them; capac is the sum of the reciprocals of the
-// capacitances. resfreq is the resonance frequency of the previous run, kept when no new one can
-// be worked out.
-struct Totals {
-    double resist = 0;
-    double induc = 0;
-    double capac = 0;
-    double supvolt = 0;
-    double supcur = 0;
-    double resfreq = 0;
-};
 
 // The texts of the nine value labels, named after the labels.
 struct ValueTexts {
@@ -37,9 +27,11 @@ struct OutputRun {
     double resfreq = 0;
 };
 
-// One run of the computation. A label the run does not write keeps its previous text: the rows
-// that need a quantity the totals do not give, and the rows whose value has no real result (a
-// negative square root argument) or does not fit a double.
-OutputRun computeOutput(const Totals& totals, ValueTexts previous);
+// One run of the computation over the running totals (resist, induc, capac, supvolt, supcur) and
+// the resonance frequency resfreq of the previous run, which is kept when no new one can be worked
+// out. A label the run does not write keeps its previous text: the rows that need a quantity the
+// totals do not give, and the rows whose value has no real result (a negative square root
+// argument) or does not fit a double.
+OutputRun computeOutput(const shell::DrawingState& totals, ValueTexts previous);
 
 }  // namespace output

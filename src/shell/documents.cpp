@@ -116,7 +116,9 @@ void Form1::closeEvent(QCloseEvent* event) {
     endProgram_();
 }
 
-output::Form4* Form1::outputWindow() const { return form4_; }
+output::Form4* Form1::outputWindow() const {
+    return form4_;
+}
 
 output::Form4& Form1::form4() {
     if (!form4_) {

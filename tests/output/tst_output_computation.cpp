@@ -4,9 +4,10 @@
 
 #include "output/output_computation.h"
 #include "support/test_main.h"
+#include "value_rows.h"
 
 using output::computeOutput;
-using output::Totals;
+using Totals = shell::DrawingState;
 using output::ValueTexts;
 
 Q_DECLARE_METATYPE(Totals)
@@ -107,35 +108,12 @@ class OutputComputationTest : public QObject {
         QFETCH(ValueTexts, expected);
         QFETCH(double, resfreq);
         const output::OutputRun run = computeOutput(totals, kEarlier);
-        compareTexts(run.texts, expected);
+        value_rows::compareRows(value_rows::rowsOf(run.texts), value_rows::rowsOf(expected));
         if (resfreq == 0)
             QCOMPARE(run.resfreq, 0.0);
         else
             QVERIFY2(qAbs(run.resfreq / resfreq - 1) < 1e-6,
                      qPrintable(QString::number(run.resfreq)));
-    }
-
-  private:
-    // "~" before an expected text asks for the number to agree to about seven digits.
-    static void compareTexts(const ValueTexts& actual, const ValueTexts& expected) {
-        const std::pair<const char*, QString ValueTexts::*> rows[] = {
-            {"Label18", &ValueTexts::label18}, {"Label19", &ValueTexts::label19},
-            {"Label20", &ValueTexts::label20}, {"Label21", &ValueTexts::label21},
-            {"Label23", &ValueTexts::label23}, {"Label24", &ValueTexts::label24},
-            {"Label22", &ValueTexts::label22}, {"Label15", &ValueTexts::label15},
-            {"Label14", &ValueTexts::label14}};
-        for (const auto& [name, row] : rows) {
-            const QString& text = actual.*row;
-            const QString& want = expected.*row;
-            const QString where = QString("%1: '%2', expected '%3'").arg(name, text, want);
-            if (want.startsWith('~')) {
-                bool ok = false;
-                const double value = text.toDouble(&ok);
-                QVERIFY2(ok && qAbs(value / want.mid(1).toDouble() - 1) < 1e-6, qPrintable(where));
-            } else {
-                QVERIFY2(text == want, qPrintable(where));
-            }
-        }
     }
 };
 
