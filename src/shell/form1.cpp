@@ -77,6 +77,8 @@ void Form1::Form_Load() {
     state_.forecol = platform::kBlack;
     // Step 4 (the value dialog's back colour) and step 6 (its options cleared) arrive with the
     // value dialog.
+    // A new drawing leaves erase mode whole: banner and pen width too, not the flag alone.
+    if (state_.erasing != 0) endEraseMode();
     state_.erasing = 0;
     state_.resist = 0;
     state_.blink = 0;

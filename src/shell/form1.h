@@ -28,6 +28,7 @@ class Form4;
 namespace shell {
 
 class CanvasWidget;
+class PopupReleaseRelay;
 class StatusBar;
 
 // The main window: owns the drawing state, the surface and every control on it. Its handlers
@@ -162,6 +163,14 @@ class Form1 : public QMainWindow, public symbols::SymbolContext {
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     platform::Point markerPlace_;
+
+    // --- Keyboard, mouse tools and erase mode ---
+    // The marker with its left edge at `left` and its top 300 twips above `pointY`.
+    void placeMarkerAbove(double left, double pointY);
+    // Pen width and banner back to normal, for a new drawing started in erase mode.
+    void endEraseMode();
+    PopupReleaseRelay* popupRelay_ = nullptr;
+    // --- end keyboard, mouse tools and erase mode ---
 };
 
 }  // namespace shell

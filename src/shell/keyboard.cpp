@@ -1,7 +1,78 @@
+// The arrow keys: each press sets the direction and draws one wire segment from the current
+// point, after looking ahead for a crossing wire that may call for a jumper.
+#include <span>
+
 #include "shell/form1.h"
 
 namespace shell {
 
-void Form1::Form_KeyDown(int, int) {}
+namespace {
+
+struct ArrowKey {
+    int keyCode;
+    int dirn;
+    platform::Point unit;  // one twip in the drawing direction
+    double lookAhead;      // how far ahead the crossing wire is looked for
+    double markerOffset;   // the marker's left edge from the new x
+};
+
+// The old keyboard codes of the arrow keys (see CanvasWidget::keyCodeOf).
+constexpr ArrowKey kArrowKeys[] = {
+    {37, 2, {-1, 0}, 110, 0},
+    {39, 1, {1, 0}, 110, 0},
+    {38, 3, {0, -1}, 100, -100},
+    {40, 4, {0, 1}, 100, 100},
+};
+
+// A segment is five small circles 10 twips apart; the point then moves 50 on, so that
+// consecutive segments overlap and join.
+constexpr double kCircleRadius = 10;
+constexpr double kCircleSpacing = 10;
+constexpr int kCircleCount = 5;
+constexpr double kSegmentLength = 50;
+constexpr double kMarkerAbovePoint = 300;  // as for the marker at the current point
+
+const ArrowKey* arrowKeyOf(int keyCode) {
+    for (const ArrowKey& key : std::span(kArrowKeys))
+        if (key.keyCode == keyCode) return &key;
+    return nullptr;
+}
+
+platform::Point along(platform::Point from, platform::Point unit, double distance) {
+    return {from.x + unit.x * distance, from.y + unit.y * distance};
+}
+
+}  // namespace
+
+void Form1::Form_KeyDown(int keyCode, int) {
+    state_.saved = 0;
+    const ArrowKey* key = arrowKeyOf(keyCode);
+    if (!key) return;
+    state_.dirn = key->dirn;
+    state_.arrowed = 1;
+    // In erase mode the arrows only turn the direction.
+    if (state_.erasing != 0) return;
+
+    surface_.setPenColour(state_.forecol);
+    const platform::ColourValue ahead =
+        surface_.colourAt(along({state_.x, state_.y}, key->unit, key->lookAhead));
+    if (state_.autojump == 1 && ahead == state_.forecol &&
+        dialogs_.messageBox(" Do you want to draw a JUMPER ?", platform::buttons::kYesNoQuestion,
+                            "POINT (or) LINE AHEAD...") == platform::answer::kYes)
+        jumper_Click();
+
+    const platform::Point start{state_.x, state_.y};
+    for (int i = 0; i < kCircleCount; ++i)
+        surface_.circle(along(start, key->unit, i * kCircleSpacing), kCircleRadius);
+    const platform::Point next = along(start, key->unit, kSegmentLength);
+    state_.x = next.x;
+    state_.y = next.y;
+    state_.saved = 0;
+    placeMarkerAbove(state_.x + key->markerOffset, state_.y);
+}
+
+void Form1::placeMarkerAbove(double left, double pointY) {
+    placeMarker(static_cast<float>(left), static_cast<float>(pointY - kMarkerAbovePoint));
+}
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 
 class StartupTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startUpState() {
         testing_support::Form1Fixture f;
         QCOMPARE(f.form->windowTitle(), QString(" New File  - Trellwick 2.0 "));

@@ -1,0 +1,277 @@
+// The mouse on the drawing: current point, line, rectangle and pencil tools, the pop-up menu,
+// erase mode with its outline, banner and status text, and the dragged tool box.
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include "shell/status_bar.h"
+#include "support/drawing_probe.h"
+#include "support/form1_fixture.h"
+#include "support/test_main.h"
+
+Q_DECLARE_METATYPE(platform::Primitive::Kind)
+
+using platform::Point;
+using platform::Primitive;
+using namespace testing_support;
+
+namespace {
+
+QLabel* banner(Form1Fixture& f) {
+    return f.form->findChild<QLabel*>("Label27");
+}
+QFrame* outline(Form1Fixture& f) {
+    return f.form->findChild<QFrame*>("Shape1");
+}
+QMenu* popup(Form1Fixture& f) {
+    return f.form->findChild<QMenu*>("rc");
+}
+QString statusText(Form1Fixture& f) {
+    return f.form->statusPanel()->message();
+}
+
+bool eraseModeOn(Form1Fixture& f) {
+    return f.state().erasing == 1 && f.surface().penWidth() == 10 && !banner(f)->isHidden();
+}
+bool normalModeAfterErasing(Form1Fixture& f) {
+    return f.state().erasing == 0 && f.surface().penWidth() == 2 && banner(f)->isHidden();
+}
+
+}  // namespace
+
+class MouseTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void leftClickSetsPointAndMarker() {
+        Form1Fixture f;
+        f.press(Qt::LeftButton, 3000, 2010);
+        QCOMPARE((Point{f.state().x, f.state().y}), (Point{3000, 2010}));
+        QCOMPARE(f.surface().penPosition(), (Point{3000, 2010}));
+        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
+        f.release(Qt::LeftButton, 3000, 2010);
+        QCOMPARE(f.form->markerPlace(), (Point{3000, 1710}));
+        QCOMPARE(f.state().saved, 0);
+        QVERIFY(f.drawn.empty());
+    }
+
+    void toolFromPressToRelease_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("draws");
+        QTest::addColumn<Primitive::Kind>("kind");
+        QTest::newRow("line") << "linee" << true << Primitive::Kind::Line;
+        QTest::newRow("rectangle") << "rectan" << true << Primitive::Kind::Box;
+        QTest::newRow("pencil: a click draws nothing")
+            << "pencil1" << false << Primitive::Kind::Line;
+    }
+    void toolFromPressToRelease() {
+        QFETCH(QString, tool);
+        QFETCH(bool, draws);
+        QFETCH(Primitive::Kind, kind);
+        Form1Fixture f;
+        QVERIFY(f.trigger(tool));
+        f.surface().setPenColour(kRed);
+        f.surface().setPenWidth(2);
+        const Point a{3000, 2010}, b{4500, 3000};
+        f.press(Qt::LeftButton, a.x, a.y);
+        f.release(Qt::LeftButton, b.x, b.y);
+
+        const auto drawn = f.takeDrawn();
+        QCOMPARE(drawn.size(), draws ? 1u : 0u);
+        if (draws) {
+            QCOMPARE(drawn[0].kind, kind);
+            QCOMPARE(drawn[0].a, a);
+            QCOMPARE(drawn[0].b, b);
+            QCOMPARE(drawn[0].colour, kRed);
+            QCOMPARE(drawn[0].penWidth, 2);
+            // The far corner or end is really on the surface.
+            QVERIFY(colourNear(f.surface(), b, kRed));
+        }
+        QCOMPARE((Point{f.state().x, f.state().y}), a);
+        QCOMPARE(f.form->markerPlace(), (Point{b.x, b.y - 300}));
+        QCOMPARE((Point{f.state().upx, f.state().upy}), b);
+    }
+
+    void pencilNeedsTheLeftButtonAlone_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("draws");
+        QTest::newRow("left") << int(Qt::LeftButton) << true;
+        QTest::newRow("none") << int(Qt::NoButton) << false;
+        QTest::newRow("right") << int(Qt::RightButton) << false;
+        QTest::newRow("left and right") << int(Qt::LeftButton | Qt::RightButton) << false;
+        QTest::newRow("left and middle") << int(Qt::LeftButton | Qt::MiddleButton) << false;
+    }
+    void pencilNeedsTheLeftButtonAlone() {
+        QFETCH(int, buttons);
+        QFETCH(bool, draws);
+        Form1Fixture f;
+        QVERIFY(f.trigger("penc"));
+        f.press(Qt::LeftButton, 3000, 3000);
+        f.takeDrawn();
+        const Point stroke[] = {{3150, 3000}, {3300, 3150}, {3300, 3300}};
+        for (const Point& p : stroke) moveMouse(f, p.x, p.y, Qt::MouseButtons(buttons));
+
+        const auto drawn = f.takeDrawn();
+        if (!draws) {
+            QVERIFY(drawn.empty());
+            return;
+        }
+        // One connected stroke: each piece starts where the last one ended.
+        QCOMPARE(drawn.size(), 3u);
+        Point from{3000, 3000};
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            QCOMPARE(drawn[i].a, from);
+            QCOMPARE(drawn[i].b, stroke[i]);
+            from = stroke[i];
+        }
+        QVERIFY(colourNear(f.surface(), {3075, 3000}, platform::kBlack));
+    }
+
+    void pencilOffDrawsNothing() {
+        Form1Fixture f;
+        f.press(Qt::LeftButton, 3000, 3000);
+        moveMouse(f, 3300, 3000, Qt::LeftButton);
+        QVERIFY(f.drawn.empty());
+    }
+
+    void choosingATool_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("rect");
+        QTest::addColumn<int>("pencil");
+        QTest::newRow("line, pencil, line")
+            << QStringList{"linee", "pencil1", "linee"} << 1 << 0 << 0;
+        QTest::newRow("line twice stays on") << QStringList{"linee", "linee"} << 1 << 0 << 0;
+        QTest::newRow("pencil, rectangle") << QStringList{"pencil1", "rectan"} << 0 << 1 << 0;
+        QTest::newRow("pop-up: rectangle, pencil") << QStringList{"rectang", "penc"} << 0 << 0 << 1;
+        QTest::newRow("pop-up: pencil, line") << QStringList{"penc", "lineee"} << 1 << 0 << 0;
+    }
+    void choosingATool() {
+        QFETCH(QStringList, items);
+        QFETCH(int, line);
+        QFETCH(int, rect);
+        QFETCH(int, pencil);
+        Form1Fixture f;
+        for (const QString& item : items) QVERIFY(f.trigger(item));
+        QCOMPARE(f.state().linemode, line);
+        QCOMPARE(f.state().rectmode, rect);
+        QCOMPARE(f.state().pencmode, pencil);
+    }
+
+    void rightClickOpensThePopUp() {
+        Form1Fixture f;
+        QVERIFY(f.trigger("linee"));
+        f.state().saved = 100;
+        f.press(Qt::RightButton, 3000, 3000);
+        QMenu* menu = popup(f);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QCOMPARE(menu->pos(), f.canvas()->mapToGlobal(Form1Fixture::pixelOf(3000, 3000)));
+        f.release(Qt::RightButton, 3000, 3000);
+        menu->close();
+
+        QVERIFY(f.drawn.empty());
+        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
+        QCOMPARE((Point{f.state().x, f.state().y}), (Point{1600, 1500}));
+        QCOMPARE(f.state().saved, 0);
+        QCOMPARE((Point{f.state().upx, f.state().upy}), (Point{3000, 3000}));
+    }
+
+    // On a real window the open menu takes the release; it still counts as the drawing's.
+    void rightClickThroughTheWindowSystem() {
+        Form1Fixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.state().saved = 100;
+        QWindow* window = f.form->windowHandle();
+        const QPoint at = f.canvas()->mapTo(f.form.get(), Form1Fixture::pixelOf(3000, 3000));
+        QTest::mousePress(window, Qt::RightButton, {}, at);
+        QMenu* menu = popup(f);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseRelease(window, Qt::RightButton, {}, at);
+        QCOMPARE(f.state().saved, 0);
+        QCOMPARE((Point{f.state().upx, f.state().upy}), (Point{3000, 3000}));
+        QVERIFY(menu->isVisible());
+        menu->close();
+        QVERIFY(f.drawn.empty());
+    }
+
+    void erasing() {
+        Form1Fixture f;
+        f.state().backcol = platform::rgbValue(255, 255, 0);
+        f.state().x = 2550;
+        f.state().y = 3000;
+        for (int i = 0; i < 16; ++i) f.key(Qt::Key_Right);
+        QVERIFY(f.trigger("eraser"));
+        QVERIFY(eraseModeOn(f));
+        f.takeDrawn();
+
+        // Without a button only the outline follows.
+        moveMouse(f, 3000, 3000);
+        QVERIFY(f.drawn.empty());
+        QVERIFY(!outline(f)->isHidden());
+        QCOMPARE(outline(f)->pos(), Form1Fixture::pixelOf(3000 - 225, 3000 - 150));
+        QCOMPARE(statusText(f), QString(" Press 'E' to return to normal mode "));
+
+        moveMouse(f, 3000, 3000, Qt::LeftButton);
+        const auto drawn = f.takeDrawn();
+        const Point offsets[] = {{0, 0},   {-10, 0}, {10, 0},  {0, -10}, {0, 10},
+                                 {-20, 0}, {20, 0},  {0, -20}, {0, 20},  {-30, 0},
+                                 {30, 0},  {0, -30}, {0, 30}};
+        QCOMPARE(drawn.size(), std::size(offsets));
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            QCOMPARE(drawn[i].kind, Primitive::Kind::Circle);
+            QCOMPARE(drawn[i].a, (Point{3000 + offsets[i].x, 3000 + offsets[i].y}));
+            QCOMPARE(drawn[i].radius, 100.0);
+            QCOMPARE(drawn[i].penWidth, 10);
+            QCOMPARE(drawn[i].colour, f.state().backcol);
+        }
+        QCOMPARE(f.surface().penColour(), f.state().backcol);
+        // The wire under the eraser is gone; beyond its reach it is still there.
+        for (double x : {2910.0, 3000.0, 3090.0})
+            QCOMPARE(f.surface().colourAt({x, 3000}), f.state().backcol);
+        QCOMPARE(f.surface().colourAt({2700, 3000}), platform::kBlack);
+        QCOMPARE(f.surface().colourAt({3300, 3000}), platform::kBlack);
+    }
+
+    void leavingEraseMode() {
+        Form1Fixture f;
+        QVERIFY(f.trigger("eraser"));
+        moveMouse(f, 3000, 3000);
+        QVERIFY(f.trigger("eras"));
+        QVERIFY(normalModeAfterErasing(f));
+        // The outline and the status text catch up at the next move.
+        QVERIFY(!outline(f)->isHidden());
+        QCOMPARE(statusText(f), QString(" Press 'E' to return to normal mode "));
+        moveMouse(f, 3000, 3000, Qt::LeftButton);
+        QVERIFY(outline(f)->isHidden());
+        QCOMPARE(statusText(f), QString(" Press F1 for Help "));
+        QVERIFY(f.drawn.empty());
+    }
+
+    void newDrawingLeavesEraseMode() {
+        Form1Fixture f;
+        QVERIFY(f.trigger("eraser"));
+        f.form->Form_Load();
+        QVERIFY(normalModeAfterErasing(f));
+        // And the next toggle starts erase mode whole again.
+        QVERIFY(f.trigger("eraser"));
+        QVERIFY(eraseModeOn(f));
+    }
+
+    void toolBoxFollowsWhileDragged() {
+        Form1Fixture f;
+        auto* box = f.form->findChild<QFrame*>("Frame2");
+        const QPoint before = box->pos();
+        moveMouse(f, 4500, 3000);
+        QCOMPARE(box->pos(), before);
+        f.state().dragbox = 1;
+        moveMouse(f, 4500, 3000);
+        QCOMPARE(box->pos(), Form1Fixture::pixelOf(4500, 3000));
+        moveMouse(f, 6000, 1500);
+        QCOMPARE(box->pos(), Form1Fixture::pixelOf(6000, 1500));
+    }
+};
+
+TRELLWICK_TEST_MAIN(MouseTest)
+#include "tst_mouse.moc"
