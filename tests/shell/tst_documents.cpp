@@ -207,6 +207,32 @@ class DocumentsTest : public QObject {
         QCOMPARE(f.surface().penPosition(), (platform::Point{3000, 2000}));
     }
 
+    // Every way of changing the drawing makes New ask before the change could be lost.
+    void everyChangeMakesNewAsk_data() {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"ground", "jumper", "arrow key", "mouse click"})
+            QTest::newRow(change) << QString(change);
+    }
+    void everyChangeMakesNewAsk() {
+        QFETCH(QString, change);
+        Form1Fixture f;
+        if (change == "arrow key")
+            f.key(Qt::Key_Right);
+        else if (change == "mouse click") {
+            f.press(Qt::LeftButton, 3000, 3000);
+            f.release(Qt::LeftButton, 3000, 3000);
+        } else
+            QVERIFY(f.trigger(change));
+        QCOMPARE(f.state().saved, 0);
+        const platform::Point point{f.state().x, f.state().y};
+        const QImage drawing = f.surface().image();
+        f.dialogs.messageAnswers = {answer::kCancel};
+        QVERIFY(f.trigger("new"));
+        QCOMPARE(f.dialogs.askedOf("message").size(), size_t(1));
+        QCOMPARE((platform::Point{f.state().x, f.state().y}), point);
+        QCOMPARE(f.surface().image(), drawing);
+    }
+
     void resetRemovesPictureAndColourAndEmptiesTheOutput() {
         Form1Fixture f;
         QImage picture(100, 100, QImage::Format_RGB32);
