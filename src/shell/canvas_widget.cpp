@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace shell {
 
@@ -93,8 +94,23 @@ void CanvasWidget::resizeEvent(QResizeEvent* event) {
     if (handlers_.resized) handlers_.resized();
 }
 
+bool CanvasWidget::controlAt(QPoint pixel) const {
+    for (const QObject* child : children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && !widget->isHidden() &&
+            !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+            widget->geometry().contains(pixel))
+            return true;
+    }
+    return false;
+}
+
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
+    // A click on a control lying on the drawing (tool box, status bar, marker) belongs to that
+    // control, not to the drawing, even when the control passes it on; so does its release.
+    pressedOnControl_ = controlAt(event->position().toPoint());
+    if (pressedOnControl_) return;
     if (handlers_.mouseDown)
         handlers_.mouseDown(buttonCode(event->button()), platform::toTwips(event->position().x()),
                             platform::toTwips(event->position().y()));
@@ -107,6 +123,7 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (std::exchange(pressedOnControl_, false)) return;
     if (handlers_.mouseUp)
         handlers_.mouseUp(buttonCode(event->button()), platform::toTwips(event->position().x()),
                           platform::toTwips(event->position().y()));

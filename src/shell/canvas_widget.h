@@ -40,8 +40,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Whether a control that takes clicks lies on the drawing at this pixel.
+    bool controlAt(QPoint pixel) const;
+
     platform::Surface& surface_;
     Handlers handlers_;
+    bool pressedOnControl_ = false;
 };
 
 }  // namespace shell

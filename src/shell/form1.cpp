@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "shell/canvas_widget.h"
+#include "shell/families.h"
 #include "shell/status_bar.h"
 
 namespace shell {
@@ -66,25 +67,21 @@ void Form1::setCaption(const QString& caption) { setWindowTitle(caption); }
 
 void Form1::Form_Load() {
     setCaption(QString(kNewFileTitle) + kTitleSuffix);
-
-    for (int* flag : {&state_.askmot, &state_.askgen, &state_.asktrans, &state_.askarm,
-                      &state_.askfld, &state_.askpnp, &state_.asknpn, &state_.askjfet,
-                      &state_.askthy, &state_.askgate, &state_.askdiode, &state_.askbuf,
-                      &state_.askamp})
-        *flag = 1;
-
+    for (const Family& family : families()) state_.*family.askFlag = 1;
     state_.backcol = platform::kWhite;
     state_.forecol = platform::kBlack;
-    // Step 4 (the value dialog's back colour) and step 6 (its options cleared) arrive with the
-    // value dialog.
+    // The value dialog takes the back colour here, once it exists.
     // A new drawing leaves erase mode whole: banner and pen width too, not the flag alone.
     if (state_.erasing != 0) endEraseMode();
     state_.erasing = 0;
+    // The value dialog's option buttons are cleared here, once it exists.
     state_.resist = 0;
     state_.blink = 0;
     state_.induc = 0;
     state_.capac = 0;
     statusBar_->setMessage(" Press F1 for Help ");
+    // The pen goes to the current point as it stands before the reset below: (0, 0) at start-up,
+    // the old point when New runs this again.
     surface_.setPenPosition({state_.x, state_.y});
     state_.resfreq = 0;
     state_.supcur = 0;

@@ -19,7 +19,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
-class QToolBar;
 
 namespace output {
 class Form4;
@@ -35,10 +34,12 @@ class StatusBar;
 // carry the names of the controls and events they answer; they are split over files by area.
 class Form1 : public QMainWindow, public symbols::SymbolContext {
     Q_OBJECT
-  public:
+public:
     // The client area below the menu bar, in twips.
     static constexpr double kClientWidth = 11700;
     static constexpr double kClientHeight = 7980;
+    // The tool bar lies over the top of the client area.
+    static constexpr double kToolBarHeight = 555;
     static constexpr char kTitleSuffix[] = " - Trellwick 2.0 ";
     static constexpr char kNewFileTitle[] = " New File ";
 
@@ -116,10 +117,10 @@ class Form1 : public QMainWindow, public symbols::SymbolContext {
     // The output window as it stands; null once the user has closed it.
     output::Form4* outputWindow() const;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     enum class SaveAnswer { Stop, Saved, NotSaved };
     // Asks the save question and saves on Yes: Stop on Cancel or when the save wrote nothing.
     SaveAnswer askToSave();
@@ -134,7 +135,7 @@ class Form1 : public QMainWindow, public symbols::SymbolContext {
     std::function<void()> endProgram_ = [] { QCoreApplication::exit(0); };
     // --- end of documents and output window ------------------------------------------------
 
-  private:
+private:
     struct MenuItem;
     static const MenuItem kMenuItems[];
 
@@ -152,7 +153,7 @@ class Form1 : public QMainWindow, public symbols::SymbolContext {
     platform::Surface surface_;
 
     CanvasWidget* canvas_ = nullptr;
-    QToolBar* toolBar_ = nullptr;
+    QWidget* toolBar_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     QFrame* toolBox_ = nullptr;
     QLabel* marker_ = nullptr;

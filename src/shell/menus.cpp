@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
+#include "shell/control_place.h"
 #include "shell/form1.h"
 
 namespace shell {
@@ -158,6 +159,11 @@ const Form1::MenuItem Form1::kMenuItems[] = {
 // clang-format on
 
 void Form1::buildMenus() {
+    // The ten menus with their blanks must all fit the window's 780 pixels, with no overflow
+    // arrow hiding the last ones: a slightly smaller type and narrow item padding.
+    menuBar()->setFont(controlFont("MS Sans Serif", 8.25, false));
+    menuBar()->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 1px 2px; }");
+
     QHash<QString, QMenu*> menus;
     for (const MenuItem& item : kMenuItems) {
         const QString parentName = QString::fromLatin1(item.parent);

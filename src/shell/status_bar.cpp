@@ -8,6 +8,7 @@
 
 #include "platform/keyboard_locks.h"
 #include "platform/units.h"
+#include "shell/control_place.h"
 
 namespace shell {
 
@@ -34,10 +35,7 @@ constexpr PanelDesign kPanels[StatusBar::kPanelCount] = {
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     setObjectName("sb");
     setAutoFillBackground(true);
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(controlFont("MS Sans Serif", 8.25, true));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -61,9 +59,13 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     refresh();
 }
 
-QString StatusBar::message() const { return panels_[0]->text(); }
+QString StatusBar::message() const {
+    return panels_[0]->text();
+}
 
-void StatusBar::setMessage(const QString& text) { panels_[0]->setText(text); }
+void StatusBar::setMessage(const QString& text) {
+    panels_[0]->setText(text);
+}
 
 void StatusBar::refresh() {
     const platform::KeyboardLocks locks = platform::keyboardLocks();

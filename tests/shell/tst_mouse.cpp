@@ -271,6 +271,27 @@ class MouseTest : public QObject {
         moveMouse(f, 6000, 1500);
         QCOMPARE(box->pos(), Form1Fixture::pixelOf(6000, 1500));
     }
+
+    // Clicks on the controls lying on the drawing are theirs: the point, the marker and the
+    // saved marker stay as they were.
+    void clickOnAControlIsNotADrawingClick_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("tool box frame") << "Frame2";
+        QTest::newRow("tool box title") << "Label1";
+        QTest::newRow("status bar") << "sb";
+        QTest::newRow("marker") << "Picture1";
+    }
+    void clickOnAControlIsNotADrawingClick() {
+        QFETCH(QString, control);
+        Form1Fixture f;
+        auto* widget = f.form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QCOMPARE((Point{f.state().x, f.state().y}), (Point{1600, 1500}));
+        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
+        QCOMPARE(f.state().saved, 100);
+        QVERIFY(f.drawn.empty());
+    }
 };
 
 TRELLWICK_TEST_MAIN(MouseTest)
