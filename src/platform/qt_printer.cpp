@@ -22,7 +22,10 @@ PrintResult QtPrinter::print(const QImage& image) {
     if (size.width() > page.width() || size.height() > page.height())
         size.scale(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRect(page.topLeft(), size), image);
-    painter.end();
+    // A job the print system turns down shows only here.
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return {PrintResult::Status::Failed,
+                QString("The printer %1 could not print the picture.").arg(info.printerName())};
     return {};
 }
 

@@ -1,7 +1,8 @@
 #include "platform/surface.h"
 
-#include <QFontMetricsF>
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,44 +10,98 @@ namespace platform {
 
 namespace {
 
+constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr double kRadiansToSixteenthDegrees = 180.0 * 16.0 / std::numbers::pi;
+// Far beyond any window, near enough that Qt's fixed-point rasteriser stays exact.
+constexpr double kFarPixels = 1 << 20;
+// A pen move is a line of no more than this length: it places the pen and draws nothing.
+constexpr double kPenMoveTwips = 1.0;
 
+// Pixel i covers the twips [15 i, 15 i + 15). Drawing snaps every point to the pixel it falls in
+// and colourAt reads that same pixel, so what was drawn at a point is found there again; Qt's own
+// rounding of fractional positions differs between lines and small circles.
+int pixelOf(double twips) {
+    const double pixel = std::floor(toPixels(twips));
+    if (std::isnan(pixel)) return static_cast<int>(-kFarPixels);
+    return static_cast<int>(std::clamp(pixel, -kFarPixels, kFarPixels));
+}
+
+QPoint pixelOf(Point p) {
+    return {pixelOf(p.x), pixelOf(p.y)};
+}
+
+// The circle's centre is snapped like any other point; its radius stays as it is, so a wire's
+// circles of 10 twips (two thirds of a pixel) cover their centre pixel, where a radius rounded to
+// one pixel would leave a hole in the middle.
 QRectF circleBounds(Point centre, double radius) {
-    const double r = toPixels(radius);
-    return {toPixels(centre.x) - r, toPixels(centre.y) - r, 2 * r, 2 * r};
+    const double r = std::isfinite(radius) ? std::min(std::abs(toPixels(radius)), kFarPixels) : 0;
+    const QPointF c = pixelOf(centre);
+    return {c.x() - r, c.y() - r, 2 * r, 2 * r};
+}
+
+// Qt strokes a circle narrower than its pen as a hollow ring; the outline of such a circle is
+// the pen's disc moved along it, so it is painted that way.
+bool penWiderThanCircle(const QRectF& bounds, int penWidth) {
+    return penWidth > 1 && std::min(bounds.width(), bounds.height()) < penWidth;
+}
+
+void stampAlong(QPainter& painter, const QRectF& bounds, double start, double span) {
+    const double radius = bounds.width() / 2;
+    const double width = painter.pen().widthF();
+    const int steps = 1 + static_cast<int>(std::ceil(std::abs(span) * radius));
+    painter.setBrush(painter.pen().color());
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i <= steps; ++i) {
+        const double angle = start + span * i / steps;
+        const QPointF at = bounds.center() + radius * QPointF(std::cos(angle), -std::sin(angle));
+        painter.drawEllipse(at, width / 2, width / 2);
+    }
+}
+
+int sixteenthDegrees(double radians) {
+    return static_cast<int>(std::lround(radians * kRadiansToSixteenthDegrees));
 }
 
 }  // namespace
 
-Surface::Surface(QSize pixels) : image_(pixels, QImage::Format_RGB32) { restart(); }
+Surface::Surface(QSize pixels) : image_(pixels, QImage::Format_RGB32) {
+    setFont(font_);
+    restart();
+}
 
-QPen Surface::pen() const {
+void Surface::setFont(const QFont& font) {
+    font_ = font;
+    // Smoothed glyph edges would mix the pen colour with what lies behind and make pixels vary.
+    font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+template <class Draw>
+void Surface::paint(Draw draw) {
+    if (image_.isNull()) return;
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(toQColor(penColour_));
-    pen.setWidth(penWidth_);
+    pen.setWidth(std::max(penWidth_, 1));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    draw(painter);
 }
 
 void Surface::line(Point from, Point to) {
-    {
-        QPainter painter(&image_);
-        painter.setPen(pen());
-        painter.drawLine(toPixelPoint(from), toPixelPoint(to));
-    }
+    const QPoint a = pixelOf(from);
+    const QPoint b = pixelOf(to);
+    if (std::hypot(to.x - from.x, to.y - from.y) > kPenMoveTwips)
+        paint([&](QPainter& painter) { painter.drawLine(a, b); });
     pen_ = to;
     report({.kind = Primitive::Kind::Line, .a = from, .b = to});
-    changed(QRectF(toPixelPoint(from), toPixelPoint(to)).normalized());
+    changed(QRect(a, b).normalized());
 }
 
 void Surface::box(Point corner1, Point corner2) {
-    const QRectF rect = QRectF(toPixelPoint(corner1), toPixelPoint(corner2)).normalized();
-    {
-        QPainter painter(&image_);
-        painter.setPen(pen());
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect);
-    }
+    const QRectF rect = QRectF(pixelOf(corner1), pixelOf(corner2)).normalized();
+    paint([&](QPainter& painter) { painter.drawRect(rect); });
     pen_ = corner2;
     report({.kind = Primitive::Kind::Box, .a = corner1, .b = corner2});
     changed(rect);
@@ -54,55 +109,59 @@ void Surface::box(Point corner1, Point corner2) {
 
 void Surface::circle(Point centre, double radius) {
     const QRectF bounds = circleBounds(centre, radius);
-    {
-        QPainter painter(&image_);
-        painter.setPen(pen());
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(bounds);
-    }
+    paint([&](QPainter& painter) {
+        if (penWiderThanCircle(bounds, penWidth_))
+            stampAlong(painter, bounds, 0, kFullTurn);
+        else
+            painter.drawEllipse(bounds);
+    });
     pen_ = centre;
     report({.kind = Primitive::Kind::Circle, .a = centre, .radius = radius});
     changed(bounds);
 }
 
 void Surface::arc(Point centre, double radius, double start, double end) {
+    // Qt counts angles counter-clockwise on the screen from three o'clock, as the drawing does;
+    // an arc from 3.5 to 0 runs on through the lowest point, not back over the top.
     double span = end - start;
-    if (span < 0) span += 2 * std::numbers::pi;
+    if (span < 0) span = std::fmod(span, kFullTurn) + kFullTurn;
+    if (span > kFullTurn) span = std::fmod(span, kFullTurn);
+    if (!std::isfinite(span)) span = 0;
     const QRectF bounds = circleBounds(centre, radius);
-    {
-        QPainter painter(&image_);
-        painter.setPen(pen());
-        // Qt counts angles counter-clockwise on the screen from three o'clock, as the drawing does.
-        painter.drawArc(bounds, static_cast<int>(std::lround(start * kRadiansToSixteenthDegrees)),
-                        static_cast<int>(std::lround(span * kRadiansToSixteenthDegrees)));
-    }
+    paint([&](QPainter& painter) {
+        if (penWiderThanCircle(bounds, penWidth_))
+            stampAlong(painter, bounds, start, span);
+        else
+            painter.drawArc(bounds, sixteenthDegrees(std::fmod(start, kFullTurn)),
+                            sixteenthDegrees(span));
+    });
     pen_ = centre;
-    report({.kind = Primitive::Kind::Arc, .a = centre, .radius = radius, .start = start, .end = end});
+    report(
+        {.kind = Primitive::Kind::Arc, .a = centre, .radius = radius, .start = start, .end = end});
     changed(bounds);
 }
 
-double Surface::textLineHeight() const { return toTwips(QFontMetricsF(font_).height()); }
+double Surface::textLineHeight() const {
+    return toTwips(QFontMetrics(font_).height());
+}
 
 void Surface::print(const QString& text) {
     const Point topLeft = pen_;
-    const QFontMetricsF metrics(font_);
-    const QPointF origin = toPixelPoint(topLeft);
-    {
-        QPainter painter(&image_);
+    const QFontMetrics metrics(font_);
+    const QPoint origin = pixelOf(topLeft);
+    paint([&](QPainter& painter) {
         painter.setFont(font_);
-        painter.setPen(toQColor(penColour_));
-        painter.drawText(QPointF(origin.x(), origin.y() + metrics.ascent()), text);
-    }
+        painter.drawText(origin + QPoint(0, metrics.ascent()), text);
+    });
     pen_ = {0, topLeft.y + textLineHeight()};
     report({.kind = Primitive::Kind::Text, .a = topLeft, .text = text});
-    changed(QRectF(origin, QSizeF(metrics.horizontalAdvance(text), metrics.height())));
+    changed(QRect(origin, QSize(metrics.horizontalAdvance(text), metrics.height())));
 }
 
 ColourValue Surface::colourAt(Point p) const {
-    const int px = static_cast<int>(std::floor(toPixels(p.x)));
-    const int py = static_cast<int>(std::floor(toPixels(p.y)));
-    if (!image_.valid(px, py)) return -1;
-    return fromQColor(QColor(image_.pixel(px, py)));
+    const QPoint pixel = pixelOf(p);
+    if (!image_.valid(pixel)) return -1;
+    return fromQColor(QColor(image_.pixel(pixel)));
 }
 
 void Surface::clear() {
@@ -128,13 +187,14 @@ void Surface::ensureSize(QSize pixels) {
     {
         QPainter painter(&larger);
         if (background_) painter.drawImage(0, 0, *background_);
-        painter.drawImage(0, 0, image_);
+        if (!image_.isNull()) painter.drawImage(0, 0, image_);
     }
     image_ = std::move(larger);
     changed(QRectF(QPointF(0, 0), QSizeF(grown)));
 }
 
 void Surface::restart() {
+    if (image_.isNull()) return;
     image_.fill(toQColor(backColour_));
     if (background_) {
         QPainter painter(&image_);
@@ -153,7 +213,7 @@ void Surface::report(Primitive primitive) const {
 void Surface::changed(const QRectF& pixels) const {
     if (!changed_) return;
     // Wide enough for the thickest pen on every side.
-    const int margin = penWidth_ + 2;
+    const int margin = std::max(penWidth_, 1) + 2;
     changed_(pixels.toAlignedRect().adjusted(-margin, -margin, margin, margin));
 }
 

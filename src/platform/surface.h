@@ -64,7 +64,8 @@ public:
     bool hasBackgroundPicture() const { return background_.has_value(); }
 
     const QFont& font() const { return font_; }
-    void setFont(const QFont& font) { font_ = font; }
+    // Texts are drawn without smoothing, so the font is kept with that strategy.
+    void setFont(const QFont& font);
     // Height of one printed text line, in twips.
     double textLineHeight() const;
 
@@ -84,7 +85,9 @@ private:
     void restart();
     void report(Primitive primitive) const;
     void changed(const QRectF& pixels) const;
-    QPen pen() const;
+    // Runs the drawing with a painter set to the pen; nothing when the image is empty.
+    template <class Draw>
+    void paint(Draw draw);
 
     QImage image_;
     std::optional<QImage> background_;

@@ -95,7 +95,12 @@ void Form1::Form_Load() {
 }
 
 void Form1::moveMarkerToCurrentPoint() {
-    placeMarker(static_cast<float>(state_.x), static_cast<float>(state_.y - kMarkerAbovePoint));
+    placeMarkerAbove(state_.x, state_.y);
+}
+
+void Form1::placeMarkerAbove(double left, double pointY) {
+    // The marker's place is kept in single precision, as the control's coordinates were.
+    placeMarker(static_cast<float>(left), static_cast<float>(pointY - kMarkerAbovePoint));
 }
 
 void Form1::placeMarker(double left, double top) {

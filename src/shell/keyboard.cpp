@@ -30,7 +30,6 @@ constexpr double kCircleRadius = 10;
 constexpr double kCircleSpacing = 10;
 constexpr int kCircleCount = 5;
 constexpr double kSegmentLength = 50;
-constexpr double kMarkerAbovePoint = 300;  // as for the marker at the current point
 
 const ArrowKey* arrowKeyOf(int keyCode) {
     for (const ArrowKey& key : std::span(kArrowKeys))
@@ -69,10 +68,6 @@ void Form1::Form_KeyDown(int keyCode, int) {
     state_.y = next.y;
     state_.saved = 0;
     placeMarkerAbove(state_.x + key->markerOffset, state_.y);
-}
-
-void Form1::placeMarkerAbove(double left, double pointY) {
-    placeMarker(static_cast<float>(left), static_cast<float>(pointY - kMarkerAbovePoint));
 }
 
 }  // namespace shell
