@@ -14,7 +14,7 @@ namespace output {
 // It is created hidden by the main window and deletes itself when the user closes it.
 class Form4 : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     // The client area below the menu bar, in twips.
     static constexpr double kClientWidth = 5355;
     static constexpr double kClientHeight = 3705;
@@ -37,7 +37,7 @@ class Form4 : public QMainWindow {
     // The window's client area as it looks now, as it goes to the printer.
     QImage image() const;
 
-  private:
+private:
     void setText(QLabel* label, const QString& text);
 
     platform::Dialogs& dialogs_;

@@ -28,7 +28,7 @@ ValueTexts earlierWith(std::initializer_list<std::pair<QString ValueTexts::*, QS
 
 class OutputComputationTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void guards_data() {
         QTest::addColumn<Totals>("totals");
         QTest::addColumn<ValueTexts>("expected");

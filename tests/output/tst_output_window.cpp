@@ -37,7 +37,7 @@ void deleteClosedWindows() {
 
 class OutputWindowTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void createdHiddenAtStartUpWithZeros() {
         Form1Fixture f;
         output::Form4* window = f.form->outputWindow();

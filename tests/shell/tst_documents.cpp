@@ -165,7 +165,7 @@ QString fullDevice(const QTemporaryDir& dir) {
 
 // The real save dialog, answered by typing a name; everything else stays scripted.
 class RealSaveDialog : public testing_support::ScriptedDialogs {
-  public:
+public:
     platform::QtDialogs real;
     FileChoice saveFile(const platform::SaveRequest& request) override {
         ScriptedDialogs::saveFile(request);
@@ -191,7 +191,7 @@ void typeIntoNextFileDialog(const QString& folder, const QString& name) {
 
 class DocumentsTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void newWithNothingUnsavedResetsWithoutAsking() {
         Form1Fixture f;
         draw(f);
