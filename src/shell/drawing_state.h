@@ -82,8 +82,8 @@ struct DrawingState {
     QString indval;
     QString capval;
     double svalue = 0;
-    int posbat = 0;
-    int negbat = 0;
+    double posbat = 0;
+    double negbat = 0;
 };
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "shell/canvas_widget.h"
 #include "shell/families.h"
 #include "shell/status_bar.h"
+#include "symbols/electrical/value_dialog.h"
 
 namespace shell {
 
@@ -45,6 +46,7 @@ Form1::Form1(platform::Dialogs& dialogs, platform::Printer& printer, QWidget* pa
 
     buildMenus();
     buildControls();
+    valueDialog_ = new symbols::electrical::ValueDialog(canvas_, *this);
     resize(platform::twipsToPixels(kClientWidth),
            platform::twipsToPixels(kClientHeight) + menuBar()->sizeHint().height());
     canvas_->setFocus();
@@ -70,11 +72,11 @@ void Form1::Form_Load() {
     for (const Family& family : families()) state_.*family.askFlag = 1;
     state_.backcol = platform::kWhite;
     state_.forecol = platform::kBlack;
-    // The value dialog takes the back colour here, once it exists.
+    valueDialog_->setBackColour(state_.backcol);
     // A new drawing leaves erase mode whole: banner and pen width too, not the flag alone.
     if (state_.erasing != 0) endEraseMode();
     state_.erasing = 0;
-    // The value dialog's option buttons are cleared here, once it exists.
+    valueDialog_->clearOptions();
     state_.resist = 0;
     state_.blink = 0;
     state_.induc = 0;

@@ -24,6 +24,10 @@ namespace output {
 class Form4;
 }
 
+namespace symbols::electrical {
+class ValueDialog;
+}
+
 namespace shell {
 
 class CanvasWidget;
@@ -164,6 +168,9 @@ private:
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     platform::Point markerPlace_;
+
+    // --- Symbols: the supply and battery value dialog (its controls are children of the canvas).
+    symbols::electrical::ValueDialog* valueDialog_ = nullptr;
 
     // --- Keyboard, mouse tools and erase mode ---
     // The marker with its left edge at `left` and its top 300 twips above `pointY`.

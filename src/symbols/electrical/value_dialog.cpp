@@ -1,0 +1,299 @@
+#include "symbols/electrical/value_dialog.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/number_text.h"
+#include "platform/units.h"
+#include "shell/pictures.h"
+#include "symbols/electrical/supplies.h"
+
+namespace symbols::electrical {
+
+namespace {
+
+constexpr int kEnter = 13;
+
+QRect twips(double left, double top, double width, double height) {
+    using platform::twipsToPixels;
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QFont bold(const char* family, double points) {
+    QFont font{QString::fromLatin1(family)};
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void paintBack(QWidget* widget, platform::ColourValue colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, platform::toQColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption) {
+    auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(name);
+    box->setGeometry(twips(3600, 4200, 3375, 2295));
+    box->setFont(bold("MS Sans Serif", 9.75));
+    paintBack(box, platform::kWhite);
+    box->hide();
+    return box;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const char* text, QRect place, double points) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(bold("Times New Roman", points));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->hide();
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text, QRect place) {
+    auto* push = new QPushButton(QString::fromLatin1(text), parent);
+    push->setObjectName(name);
+    push->setGeometry(place);
+    push->setCursor(shell::pictures::handCursor());
+    push->hide();
+    return push;
+}
+
+}  // namespace
+
+ValueDialog::ValueDialog(QWidget* canvas, SymbolContext& context)
+    : QObject(canvas), canvas_(canvas), context_(context) {
+    setObjectName("valueDialog");
+    build();
+}
+
+void ValueDialog::build() {
+    sup_ = frame(canvas_, "sup", "Supply");
+    label11_ = caption(sup_, "Label11", "Type of Supply is", twips(840, 360, 1725, 285), 12);
+    label12_ = caption(sup_, "Label12", "Enter the Value", twips(240, 1320, 1935, 255), 11.25);
+    command8_ = button(sup_, "Command8", "Cancel", twips(1920, 1800, 975, 375));
+    command8_->setToolTip("Cancel");
+
+    bat_ = frame(canvas_, "bat", "Battery");
+    label13_ = caption(bat_, "Label13", "Type of Battery is ", twips(840, 360, 1875, 285), 12);
+    label28_ = caption(bat_, "Label28", "Enter the Value", twips(240, 1320, 1935, 255), 11.25);
+    command7_ = button(bat_, "Command7", "Cancel", twips(1800, 1800, 975, 375));
+    command7_->setFont(QFont("MS Sans Serif", 9.75));
+
+    // The options, the value box and Ok lie over both frames but belong to the window, so
+    // hiding a frame leaves them as they are. Option1, off the window, completes the group.
+    group_ = new QButtonGroup(this);
+    option1_ = option("Option1", "Option1", "", twips(-1000, 960, 975, 255));
+    option2_ = option("Option2", "&Current", "Current Supply", twips(4080, 5040, 1095, 255));
+    option3_ = option("Option3", "&Voltage", "Voltage Supply", twips(5400, 5040, 1095, 255));
+    option4_ = option("Option4", "&Positive", "Positive Battery", twips(4080, 5040, 1095, 225));
+    option5_ = option("Option5", "&Negative", "Negative Battery", twips(5400, 5040, 1215, 225));
+    connect(option2_, &QRadioButton::clicked, this, &ValueDialog::Option2_Click);
+    connect(option3_, &QRadioButton::clicked, this, &ValueDialog::Option3_Click);
+    connect(option4_, &QRadioButton::clicked, this, &ValueDialog::Option4_Click);
+    connect(option5_, &QRadioButton::clicked, this, &ValueDialog::Option5_Click);
+
+    text11_ = new QLineEdit(canvas_);
+    text11_->setObjectName("Text11");
+    text11_->setGeometry(twips(5520, 5520, 975, 330));
+    text11_->installEventFilter(this);
+    text11_->hide();
+
+    command3_ = button(canvas_, "Command3", "Ok", twips(4320, 6000, 855, 375));
+    command3_->setToolTip("Ok");
+    connect(command3_, &QPushButton::clicked, this, &ValueDialog::Command3_Click);
+    connect(command7_, &QPushButton::clicked, this, &ValueDialog::Command7_Click);
+    connect(command8_, &QPushButton::clicked, this, &ValueDialog::Command8_Click);
+}
+
+QRadioButton* ValueDialog::option(const char* name, const char* text, const char* toolTip,
+                                  QRect place) {
+    auto* radio = new QRadioButton(QString::fromLatin1(text), canvas_);
+    radio->setObjectName(name);
+    radio->setGeometry(place);
+    radio->setToolTip(QString::fromLatin1(toolTip));
+    radio->setFont(bold("Arial", 9.75));
+    radio->setCursor(shell::pictures::handCursor());
+    paintBack(radio, platform::kWhite);
+    radio->hide();
+    group_->addButton(radio);
+    return radio;
+}
+
+void ValueDialog::clear(QRadioButton* radio) {
+    // An exclusive group never lets its selected button go by itself.
+    group_->setExclusive(false);
+    radio->setChecked(false);
+    group_->setExclusive(true);
+}
+
+void ValueDialog::setBackColour(platform::ColourValue colour) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{option2_, option3_, option4_, option5_, bat_, sup_})
+        paintBack(widget, colour);
+}
+
+void ValueDialog::clearOptions() {
+    for (QRadioButton* radio : {option2_, option3_, option4_, option5_}) clear(radio);
+}
+
+void ValueDialog::batter() {
+    bat_->show();
+    option4_->setEnabled(true);
+    option5_->setEnabled(true);
+    option1_->show();
+    label13_->show();
+    option4_->show();
+    option5_->show();
+    clear(option4_);
+    clear(option5_);
+    label28_->hide();
+}
+
+void ValueDialog::suppl() {
+    option1_->setEnabled(true);
+    sup_->show();
+    option2_->setEnabled(true);
+    option3_->setEnabled(true);
+    clear(option2_);
+    clear(option3_);
+    label11_->show();
+    option1_->show();
+    option2_->show();
+    option3_->show();
+}
+
+void ValueDialog::showBatteryEntry() {
+    label28_->show();
+    command3_->show();
+    command7_->show();
+    text11_->show();
+    text11_->setFocus();
+}
+
+void ValueDialog::showSupplyEntry() {
+    label12_->show();
+    command3_->show();
+    command8_->show();
+    text11_->show();
+    text11_->setFocus();
+}
+
+void ValueDialog::Option4_Click() {
+    clear(option5_);
+    showBatteryEntry();
+}
+
+void ValueDialog::Option5_Click() {
+    clear(option4_);
+    showBatteryEntry();
+}
+
+void ValueDialog::Option2_Click() {
+    showSupplyEntry();
+}
+void ValueDialog::Option3_Click() {
+    showSupplyEntry();
+}
+
+void ValueDialog::Text11_KeyPress(int keyAscii) {
+    if (keyAscii == kEnter) Command3_Click();
+}
+
+bool ValueDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text11_ && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() == 1 && text.at(0).unicode() < 256) {
+            const int keyAscii = text.at(0).unicode();
+            Text11_KeyPress(keyAscii);
+            // After Ok the drawing has the focus again: Enter must not reach it as a key of its
+            // own.
+            if (keyAscii == kEnter) return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ValueDialog::giveFocusBack() {
+    canvas_->setFocus();
+}
+
+void ValueDialog::Command3_Click() {
+    shell::DrawingState& state = context_.state();
+    const auto readValue = [this] {
+        return platform::number_text::leadingNumber(text11_->text().toStdString());
+    };
+
+    giveFocusBack();
+    command7_->hide();
+    command8_->hide();
+    state.svalue = readValue();
+    text11_->hide();
+    label12_->hide();
+    command3_->hide();
+
+    if (option4_->isChecked() || option5_->isChecked()) {
+        const bool positive = option4_->isChecked();
+        QRadioButton* partner = positive ? option5_ : option4_;
+        clear(partner);
+        partner->setEnabled(false);
+        hideAll({option1_, option2_, option3_, label11_, label12_, option4_, option5_, label13_,
+                 bat_, sup_});
+        if (positive) {
+            state.posbat = readValue();
+            positiveBattery(context_);
+        } else {
+            state.negbat = readValue();
+            negativeBattery(context_);
+        }
+    }
+    text11_->clear();
+
+    if (option3_->isChecked() || option2_->isChecked()) {
+        const bool voltage = option3_->isChecked();
+        QRadioButton* partner = voltage ? option2_ : option3_;
+        clear(partner);
+        partner->setEnabled(false);
+        hideAll({option1_, option2_, option3_, label11_, label12_, text11_, command3_, bat_, sup_});
+        if (voltage) {
+            state.supvolt += state.svalue;
+            voltageSupply(context_);
+        } else {
+            state.supcur += state.svalue;
+            currentSupply(context_);
+        }
+    }
+    context_.moveMarkerToCurrentPoint();
+    text11_->clear();
+}
+
+void ValueDialog::Command7_Click() {
+    close({option4_, option5_, option1_},
+          {bat_, command3_, command7_, option4_, option5_, text11_});
+}
+
+void ValueDialog::Command8_Click() {
+    close({option2_, option3_, option1_},
+          {sup_, command3_, command8_, option2_, option3_, label11_, label12_, text11_});
+}
+
+void ValueDialog::close(std::initializer_list<QWidget*> disabled,
+                        std::initializer_list<QWidget*> hidden) {
+    giveFocusBack();
+    for (QWidget* widget : disabled) widget->setEnabled(false);
+    hideAll(hidden);
+}
+
+void ValueDialog::hideAll(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* widget : widgets) widget->hide();
+}
+
+}  // namespace symbols::electrical
