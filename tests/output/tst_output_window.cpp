@@ -6,6 +6,7 @@
 #include "output/form4.h"
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
+#include "symbols/value_dialog_driver.h"
 #include "value_rows.h"
 
 using testing_support::Form1Fixture;
@@ -90,6 +91,44 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(visibleLabels(window), 19);
         compareRows(valueTexts(window), rows);
+    }
+
+    // The same cases typed in as a user does: "item=value" through a menu's value prompt,
+    // "item:option=value" through the supply dialog.
+    void enteredValues_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("resistors 100 and 220")
+            << QStringList{"resistance=100", "resistance=220"}
+            << QStringList{"320", "0", "0", "0", "0", "0", "0", "0", "0"};
+        QTest::newRow("R 10, L 1, C 2")
+            << QStringList{"resistance=10", "inductance=1", "capacitance=2"}
+            << QStringList{"10", "1", "2", "~0.2249885315", "~1.414213562", "0.5", "~0.1414213562",
+                           "0",  "0"};
+        QTest::newRow("a capacitor of 0 changes nothing")
+            << QStringList{"capacitance=0"} << QStringList(9, "0");
+        QTest::newRow("supplies of 12 V and 2 A")
+            << QStringList{"supply:Option3=12", "supply:Option2=2"}
+            << QStringList{"0", "0", "0", "0", "0", "0", "0", "2", "12"};
+    }
+    void enteredValues() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, rows);
+        Form1Fixture f;
+        for (const QString& entry : entries) {
+            const QString item = entry.section('=', 0, 0);
+            const QString value = entry.section('=', 1);
+            if (item.contains(':')) {
+                symbols_testing::enter(f, qPrintable(item.section(':', 0, 0)),
+                                       qPrintable(item.section(':', 1)), value);
+            } else {
+                f.dialogs.inputAnswers.push_back(value);
+                QVERIFY(f.trigger(item));
+            }
+        }
+        QVERIFY2(f.dialogs.unexpected.isEmpty(), qPrintable(f.dialogs.unexpected.join("; ")));
+        QVERIFY(f.trigger("output"));
+        compareRows(valueTexts(f.form->outputWindow()), rows);
     }
 
     void rowsKeepEarlierValuesTheTotalsNoLongerGive() {

@@ -4,10 +4,12 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -174,18 +176,33 @@ public:
     }
 };
 
-void typeIntoNextFileDialog(const QString& folder, const QString& name) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, folder, name] {
+// While it lives, types the path into any file dialog that comes up and presses its Save button.
+// A dialog still open after a few seconds is cancelled, so a test that goes wrong fails instead
+// of hanging.
+class FileDialogTyping {
+public:
+    explicit FileDialogTyping(const QString& path) : path_(path) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        clock_.start();
+        timer_.start(20);
+    }
+
+private:
+    void poll() {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
-        poll->deleteLater();
-        dialog->setDirectory(folder);
-        dialog->selectFile(name);
+        if (clock_.elapsed() > 5000) {
+            dialog->reject();
+            return;
+        }
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(path_);
         static_cast<QDialog*>(dialog)->accept();
-    });
-    poll->start(10);
-}
+    }
+
+    QString path_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+};
 
 }  // namespace
 
@@ -210,12 +227,13 @@ private slots:
     // Every way of changing the drawing makes New ask before the change could be lost.
     void everyChangeMakesNewAsk_data() {
         QTest::addColumn<QString>("change");
-        for (const char* change : {"ground", "jumper", "arrow key", "mouse click"})
+        for (const char* change : {"ground", "jumper", "resistance", "arrow key", "mouse click"})
             QTest::newRow(change) << QString(change);
     }
     void everyChangeMakesNewAsk() {
         QFETCH(QString, change);
         Form1Fixture f;
+        f.dialogs.inputAnswers = {"100"};
         if (change == "arrow key")
             f.key(Qt::Key_Right);
         else if (change == "mouse click") {
@@ -318,8 +336,10 @@ private slots:
         form.surface().line({3000, 3000}, {4500, 4500});
         const QImage drawing = form.surface().image();
 
-        typeIntoNextFileDialog(dir.path(), "circuit");
-        form.save_Click();
+        {
+            const FileDialogTyping typing(dir.filePath("circuit"));
+            form.save_Click();
+        }
         const QString written = dir.filePath("circuit.JPEG");
         QCOMPARE(readBitmap(written), drawing);
         QCOMPARE(form.windowTitle(), QString("circuit.JPEG - Trellwick 2.0 "));
