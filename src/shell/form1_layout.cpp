@@ -5,12 +5,14 @@
 #include <QPushButton>
 
 #include "shell/canvas_widget.h"
-#include "shell/control_place.h"
+#include "platform/control_place.h"
 #include "shell/form1.h"
 #include "shell/pictures.h"
 #include "shell/status_bar.h"
 
 namespace shell {
+
+using platform::twipsRect;
 
 void Form1::buildControls() {
     buildToolBar();

@@ -5,10 +5,12 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
-#include "shell/control_place.h"
+#include "platform/control_place.h"
 #include "shell/form1.h"
 
 namespace shell {
+
+using platform::controlFont;
 
 struct Form1::MenuItem {
     const char* parent;   // object name of the menu it stands in; "" for the menu bar

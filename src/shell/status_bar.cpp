@@ -8,9 +8,11 @@
 
 #include "platform/keyboard_locks.h"
 #include "platform/units.h"
-#include "shell/control_place.h"
+#include "platform/control_place.h"
 
 namespace shell {
+
+using platform::controlFont;
 
 namespace {
 

@@ -3,12 +3,16 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "platform/control_place.h"
 #include "shell/canvas_widget.h"
-#include "shell/control_place.h"
 #include "shell/form1.h"
 #include "shell/pictures.h"
 
 namespace shell {
+
+using platform::controlFont;
+using platform::paintBackground;
+using platform::twipsRect;
 
 namespace {
 
@@ -40,13 +44,6 @@ QLabel* addImage(QWidget* box, const QString& name, const QString& toolTip, cons
     image->setCursor(pictures::handCursor());
     image->setGeometry(place);
     return image;
-}
-
-void paintBackground(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/control_place.h"
 #include "platform/number_text.h"
 #include "platform/units.h"
 #include "shell/pictures.h"
@@ -19,31 +20,12 @@ namespace {
 
 constexpr int kEnter = 13;
 
-QRect twips(double left, double top, double width, double height) {
-    using platform::twipsToPixels;
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
-QFont bold(const char* family, double points) {
-    QFont font{QString::fromLatin1(family)};
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-void paintBack(QWidget* widget, platform::ColourValue colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, platform::toQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption) {
     auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
     box->setObjectName(name);
-    box->setGeometry(twips(3600, 4200, 3375, 2295));
-    box->setFont(bold("MS Sans Serif", 9.75));
-    paintBack(box, platform::kWhite);
+    box->setGeometry(platform::twipsRect(3600, 4200, 3375, 2295));
+    box->setFont(platform::controlFont("MS Sans Serif", 9.75, true));
+    platform::paintBackground(box, platform::toQColor(platform::kWhite));
     box->hide();
     return box;
 }
@@ -52,7 +34,7 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, QRect place
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setObjectName(name);
     label->setGeometry(place);
-    label->setFont(bold("Times New Roman", points));
+    label->setFont(platform::controlFont("Times New Roman", points, true));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->hide();
     return label;
@@ -77,25 +59,33 @@ ValueDialog::ValueDialog(QWidget* canvas, SymbolContext& context)
 
 void ValueDialog::build() {
     sup_ = frame(canvas_, "sup", "Supply");
-    label11_ = caption(sup_, "Label11", "Type of Supply is", twips(840, 360, 1725, 285), 12);
-    label12_ = caption(sup_, "Label12", "Enter the Value", twips(240, 1320, 1935, 255), 11.25);
-    command8_ = button(sup_, "Command8", "Cancel", twips(1920, 1800, 975, 375));
+    label11_ =
+        caption(sup_, "Label11", "Type of Supply is", platform::twipsRect(840, 360, 1725, 285), 12);
+    label12_ = caption(sup_, "Label12", "Enter the Value",
+                       platform::twipsRect(240, 1320, 1935, 255), 11.25);
+    command8_ = button(sup_, "Command8", "Cancel", platform::twipsRect(1920, 1800, 975, 375));
     command8_->setToolTip("Cancel");
 
     bat_ = frame(canvas_, "bat", "Battery");
-    label13_ = caption(bat_, "Label13", "Type of Battery is ", twips(840, 360, 1875, 285), 12);
-    label28_ = caption(bat_, "Label28", "Enter the Value", twips(240, 1320, 1935, 255), 11.25);
-    command7_ = button(bat_, "Command7", "Cancel", twips(1800, 1800, 975, 375));
+    label13_ = caption(bat_, "Label13", "Type of Battery is ",
+                       platform::twipsRect(840, 360, 1875, 285), 12);
+    label28_ = caption(bat_, "Label28", "Enter the Value",
+                       platform::twipsRect(240, 1320, 1935, 255), 11.25);
+    command7_ = button(bat_, "Command7", "Cancel", platform::twipsRect(1800, 1800, 975, 375));
     command7_->setFont(QFont("MS Sans Serif", 9.75));
 
     // The options, the value box and Ok lie over both frames but belong to the window, so
     // hiding a frame leaves them as they are. Option1, off the window, completes the group.
     group_ = new QButtonGroup(this);
-    option1_ = option("Option1", "Option1", "", twips(-1000, 960, 975, 255));
-    option2_ = option("Option2", "&Current", "Current Supply", twips(4080, 5040, 1095, 255));
-    option3_ = option("Option3", "&Voltage", "Voltage Supply", twips(5400, 5040, 1095, 255));
-    option4_ = option("Option4", "&Positive", "Positive Battery", twips(4080, 5040, 1095, 225));
-    option5_ = option("Option5", "&Negative", "Negative Battery", twips(5400, 5040, 1215, 225));
+    option1_ = option("Option1", "Option1", "", platform::twipsRect(-1000, 960, 975, 255));
+    option2_ =
+        option("Option2", "&Current", "Current Supply", platform::twipsRect(4080, 5040, 1095, 255));
+    option3_ =
+        option("Option3", "&Voltage", "Voltage Supply", platform::twipsRect(5400, 5040, 1095, 255));
+    option4_ = option("Option4", "&Positive", "Positive Battery",
+                      platform::twipsRect(4080, 5040, 1095, 225));
+    option5_ = option("Option5", "&Negative", "Negative Battery",
+                      platform::twipsRect(5400, 5040, 1215, 225));
     connect(option2_, &QRadioButton::clicked, this, &ValueDialog::Option2_Click);
     connect(option3_, &QRadioButton::clicked, this, &ValueDialog::Option3_Click);
     connect(option4_, &QRadioButton::clicked, this, &ValueDialog::Option4_Click);
@@ -103,11 +93,11 @@ void ValueDialog::build() {
 
     text11_ = new QLineEdit(canvas_);
     text11_->setObjectName("Text11");
-    text11_->setGeometry(twips(5520, 5520, 975, 330));
+    text11_->setGeometry(platform::twipsRect(5520, 5520, 975, 330));
     text11_->installEventFilter(this);
     text11_->hide();
 
-    command3_ = button(canvas_, "Command3", "Ok", twips(4320, 6000, 855, 375));
+    command3_ = button(canvas_, "Command3", "Ok", platform::twipsRect(4320, 6000, 855, 375));
     command3_->setToolTip("Ok");
     connect(command3_, &QPushButton::clicked, this, &ValueDialog::Command3_Click);
     connect(command7_, &QPushButton::clicked, this, &ValueDialog::Command7_Click);
@@ -120,9 +110,9 @@ QRadioButton* ValueDialog::option(const char* name, const char* text, const char
     radio->setObjectName(name);
     radio->setGeometry(place);
     radio->setToolTip(QString::fromLatin1(toolTip));
-    radio->setFont(bold("Arial", 9.75));
+    radio->setFont(platform::controlFont("Arial", 9.75, true));
     radio->setCursor(shell::pictures::handCursor());
-    paintBack(radio, platform::kWhite);
+    platform::paintBackground(radio, platform::toQColor(platform::kWhite));
     radio->hide();
     group_->addButton(radio);
     return radio;
@@ -138,7 +128,7 @@ void ValueDialog::clear(QRadioButton* radio) {
 void ValueDialog::setBackColour(platform::ColourValue colour) {
     for (QWidget* widget :
          std::initializer_list<QWidget*>{option2_, option3_, option4_, option5_, bat_, sup_})
-        paintBack(widget, colour);
+        platform::paintBackground(widget, platform::toQColor(colour));
 }
 
 void ValueDialog::clearOptions() {

@@ -1,16 +1,21 @@
 #pragma once
 
+// Placing the window's controls: places in twips, caption fonts, back colours.
+
 #include <QFont>
 #include <QRect>
 #include <QString>
 
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/colour.h"
 #include "platform/units.h"
 
-namespace shell {
+namespace platform {
 
 // A control's place given in twips (left, top, width, height), in the canvas's pixels.
 inline QRect twipsRect(double left, double top, double width, double height) {
-    using platform::twipsToPixels;
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
@@ -30,4 +35,12 @@ inline QFont controlFont(const char* family, double points, bool bold) {
     return font;
 }
 
-}  // namespace shell
+// Fills the control's background with the colour.
+inline void paintBackground(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace platform
