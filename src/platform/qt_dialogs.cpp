@@ -61,25 +61,32 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title,
     return dialog.textValue();
 }
 
-FileChoice QtDialogs::openFile(const QString& filter) {
-    QFileDialog dialog(owner());
-    dialog.setObjectName("openDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+namespace {
+
+// Qt's own file dialog, the same on every desktop, so that it can be driven and tested.
+void prepareFileDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode,
+                       const QString& filter) {
+    dialog.setObjectName(name);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!filter.isEmpty()) dialog.setNameFilter(qtFilterOf(filter));
+}
+
+}  // namespace
+
+FileChoice QtDialogs::openFile(const QString& filter) {
+    QFileDialog dialog(owner());
+    prepareFileDialog(dialog, "openDialog", QFileDialog::AcceptOpen, filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return choiceOf(dialog.selectedFiles().constFirst());
 }
 
 FileChoice QtDialogs::saveFile(const SaveRequest& request) {
     QFileDialog dialog(owner());
-    dialog.setObjectName("saveDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    prepareFileDialog(dialog, "saveDialog", QFileDialog::AcceptSave, request.filter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-    if (!request.filter.isEmpty()) dialog.setNameFilter(qtFilterOf(request.filter));
     dialog.setDefaultSuffix(request.defaultExtension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return choiceOf(withDefaultExtension(dialog.selectedFiles().constFirst(),
