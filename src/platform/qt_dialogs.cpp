@@ -11,7 +11,9 @@ namespace platform {
 
 namespace {
 
-QWidget* owner() { return QApplication::activeWindow(); }
+QWidget* owner() {
+    return QApplication::activeWindow();
+}
 
 QString titleOr(const QString& title) {
     return title.isEmpty() ? QApplication::applicationName() : title;
@@ -40,13 +42,19 @@ int QtDialogs::messageBox(const QString& prompt, int buttonsCode, const QString&
             box.setDefaultButton(QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::Cancel);
             break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
     }
     switch (box.exec()) {
-        case QMessageBox::Yes: return answer::kYes;
-        case QMessageBox::No: return answer::kNo;
-        case QMessageBox::Cancel: return answer::kCancel;
-        default: return buttonsCode == buttons::kOkOnly ? answer::kOk : answer::kCancel;
+        case QMessageBox::Yes:
+            return answer::kYes;
+        case QMessageBox::No:
+            return answer::kNo;
+        case QMessageBox::Cancel:
+            return answer::kCancel;
+        default:
+            return buttonsCode == buttons::kOkOnly ? answer::kOk : answer::kCancel;
     }
 }
 
@@ -89,8 +97,8 @@ FileChoice QtDialogs::saveFile(const SaveRequest& request) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     dialog.setDefaultSuffix(request.defaultExtension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return choiceOf(withDefaultExtension(dialog.selectedFiles().constFirst(),
-                                         request.defaultExtension));
+    return choiceOf(
+        withDefaultExtension(dialog.selectedFiles().constFirst(), request.defaultExtension));
 }
 
 std::optional<ColourValue> QtDialogs::chooseColour(ColourValue initial) {

@@ -37,8 +37,12 @@ const symbols::Symbol kGround{.anyDirection = &kGroundTable};
 
 }  // namespace
 
-void Form1::jumper_Click() { symbols::runSymbol(*this, kJumper); }
+void Form1::jumper_Click() {
+    symbols::runSymbol(*this, kJumper);
+}
 
-void Form1::ground_Click() { symbols::runSymbol(*this, kGround); }
+void Form1::ground_Click() {
+    symbols::runSymbol(*this, kGround);
+}
 
 }  // namespace shell
