@@ -39,7 +39,7 @@ struct Walker {
 };
 
 class Drawing {
-  public:
+public:
     explicit Drawing(int segments) : form_(dialogs_, printer_) {
         form_.show();
         QCoreApplication::processEvents();
@@ -60,7 +60,7 @@ class Drawing {
         return std::chrono::duration<double>(stop - start).count();
     }
 
-  private:
+private:
     void step() {
         walker_.step();
         form_.state().x = walker_.x;
@@ -108,7 +108,7 @@ BENCHMARK(BM_BareFiveCircles)->UseManualTime();
 
 // The console report, followed by the two ratios the figures are judged by.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
@@ -133,7 +133,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::printf("cost at 10000 / cost at 0: %.3f (target within 10%%)\n", at10000 / at0);
     }
 
-  private:
+private:
     double value(const std::string& name) const {
         const auto found = nanoseconds_.find(name);
         return found == nanoseconds_.end() ? 0 : found->second;

@@ -28,7 +28,7 @@ struct FileChoice {
 };
 
 struct SaveRequest {
-    QString filter;            // in the form "Description|pattern", e.g. "JPEG Files ( *.jpeg)|*.JPEG"
+    QString filter;  // in the form "Description|pattern", e.g. "JPEG Files ( *.jpeg)|*.JPEG"
     QString defaultExtension;  // added when the typed name has no extension, e.g. "JPEG"
     bool overwritePrompt = true;
 };

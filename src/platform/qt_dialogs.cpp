@@ -11,7 +11,9 @@ namespace platform {
 
 namespace {
 
-QWidget* owner() { return QApplication::activeWindow(); }
+QWidget* owner() {
+    return QApplication::activeWindow();
+}
 
 QString titleOr(const QString& title) {
     return title.isEmpty() ? QApplication::applicationName() : title;
@@ -40,13 +42,19 @@ int QtDialogs::messageBox(const QString& prompt, int buttonsCode, const QString&
             box.setDefaultButton(QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::Cancel);
             break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
     }
     switch (box.exec()) {
-        case QMessageBox::Yes: return answer::kYes;
-        case QMessageBox::No: return answer::kNo;
-        case QMessageBox::Cancel: return answer::kCancel;
-        default: return buttonsCode == buttons::kOkOnly ? answer::kOk : answer::kCancel;
+        case QMessageBox::Yes:
+            return answer::kYes;
+        case QMessageBox::No:
+            return answer::kNo;
+        case QMessageBox::Cancel:
+            return answer::kCancel;
+        default:
+            return buttonsCode == buttons::kOkOnly ? answer::kOk : answer::kCancel;
     }
 }
 
@@ -61,29 +69,36 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title,
     return dialog.textValue();
 }
 
-FileChoice QtDialogs::openFile(const QString& filter) {
-    QFileDialog dialog(owner());
-    dialog.setObjectName("openDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+namespace {
+
+// Qt's own file dialog, the same on every desktop, so that it can be driven and tested.
+void prepareFileDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode,
+                       const QString& filter) {
+    dialog.setObjectName(name);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!filter.isEmpty()) dialog.setNameFilter(qtFilterOf(filter));
+}
+
+}  // namespace
+
+FileChoice QtDialogs::openFile(const QString& filter) {
+    QFileDialog dialog(owner());
+    prepareFileDialog(dialog, "openDialog", QFileDialog::AcceptOpen, filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return choiceOf(dialog.selectedFiles().constFirst());
 }
 
 FileChoice QtDialogs::saveFile(const SaveRequest& request) {
     QFileDialog dialog(owner());
-    dialog.setObjectName("saveDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    prepareFileDialog(dialog, "saveDialog", QFileDialog::AcceptSave, request.filter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-    if (!request.filter.isEmpty()) dialog.setNameFilter(qtFilterOf(request.filter));
     dialog.setDefaultSuffix(request.defaultExtension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return choiceOf(withDefaultExtension(dialog.selectedFiles().constFirst(),
-                                         request.defaultExtension));
+    return choiceOf(
+        withDefaultExtension(dialog.selectedFiles().constFirst(), request.defaultExtension));
 }
 
 std::optional<ColourValue> QtDialogs::chooseColour(ColourValue initial) {

@@ -13,12 +13,18 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
-inline constexpr double toPixels(double twips) { return twips / kTwipsPerPixel; }
-inline constexpr double toTwips(double pixels) { return pixels * kTwipsPerPixel; }
+inline constexpr double toPixels(double twips) {
+    return twips / kTwipsPerPixel;
+}
+inline constexpr double toTwips(double pixels) {
+    return pixels * kTwipsPerPixel;
+}
 inline constexpr int twipsToPixels(double twips) {
     // Control places in twips are all multiples of 15 or near them; round to the nearest pixel.
     return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5));
 }
-inline QPointF toPixelPoint(Point p) { return {toPixels(p.x), toPixels(p.y)}; }
+inline QPointF toPixelPoint(Point p) {
+    return {toPixels(p.x), toPixels(p.y)};
+}
 
 }  // namespace platform

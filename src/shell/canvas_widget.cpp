@@ -12,10 +12,14 @@ namespace {
 
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -39,20 +43,33 @@ CanvasWidget::CanvasWidget(platform::Surface& surface, QWidget* parent)
 int CanvasWidget::keyCodeOf(const QKeyEvent& event) {
     const int key = event.key();
     switch (key) {
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Space: return 32;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Space:
+            return 32;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        default: break;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 9;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        default:
+            break;
     }
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;
@@ -75,8 +92,11 @@ bool CanvasWidget::event(QEvent* event) {
             case Qt::Key_Left:
             case Qt::Key_Right:
             case Qt::Key_Up:
-            case Qt::Key_Down: event->accept(); return true;
-            default: break;
+            case Qt::Key_Down:
+                event->accept();
+                return true;
+            default:
+                break;
         }
     }
     return QWidget::event(event);
@@ -132,15 +152,16 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
     // Keys a child control (the value box) left unhandled bubble up here; they are not the
     // drawing's keys.
-    if (QWidget* focus = QApplication::focusWidget(); focus && focus != this && isAncestorOf(focus)) {
+    if (QWidget* focus = QApplication::focusWidget();
+        focus && focus != this && isAncestorOf(focus)) {
         event->ignore();
         return;
     }
     // One key-down for every press (auto-repeat included), then one key-press if it types.
     if (handlers_.keyDown) {
         const Qt::KeyboardModifiers mods = event->modifiers();
-        const int shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
-                          (mods & Qt::AltModifier ? 4 : 0);
+        const int shift = (mods & Qt::ShiftModifier ? 1 : 0) |
+                          (mods & Qt::ControlModifier ? 2 : 0) | (mods & Qt::AltModifier ? 4 : 0);
         handlers_.keyDown(keyCodeOf(*event), shift);
     }
     const QString text = event->text();

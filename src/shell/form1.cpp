@@ -25,7 +25,8 @@ Form1::Form1(platform::Dialogs& dialogs, platform::Printer& printer, QWidget* pa
     : QMainWindow(parent),
       dialogs_(dialogs),
       printer_(printer),
-      surface_(QSize(platform::twipsToPixels(kClientWidth), platform::twipsToPixels(kClientHeight))) {
+      surface_(
+          QSize(platform::twipsToPixels(kClientWidth), platform::twipsToPixels(kClientHeight))) {
     setObjectName("Form1");
     setWindowTitle("Trellwick 2.0");
     // Minimise but no maximise button; the close box stays.
@@ -65,7 +66,9 @@ Form1::Form1(platform::Dialogs& dialogs, platform::Printer& printer, QWidget* pa
 
 Form1::~Form1() = default;
 
-void Form1::setCaption(const QString& caption) { setWindowTitle(caption); }
+void Form1::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
 void Form1::Form_Load() {
     setCaption(QString(kNewFileTitle) + kTitleSuffix);
@@ -93,7 +96,7 @@ void Form1::Form_Load() {
     state_.saved = 100;
     moveMarkerToCurrentPoint();
     state_.dirn = 1;
-    // The output window's value labels are filled from the zeroed totals here, once it exists.
+    runOutputComputation();
 }
 
 void Form1::moveMarkerToCurrentPoint() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/dialogs.h"
@@ -16,6 +19,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+
+namespace output {
+class Form4;
+}
 
 namespace symbols::electrical {
 class ValueDialog;
@@ -107,6 +114,30 @@ public:
     // Output window.
     void output_Click();
     void endf();
+
+    // --- Documents and output window -------------------------------------------------------
+    // Ending the program. Tests put their own in place to see the end without leaving the loop.
+    void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+    // The output window as it stands; null once the user has closed it.
+    output::Form4* outputWindow() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class SaveAnswer { Stop, Saved, NotSaved };
+    // Asks the save question and saves on Yes: Stop on Cancel or when the save wrote nothing.
+    SaveAnswer askToSave();
+    // The whole of Save; true when the file was written.
+    bool saveDrawing();
+    void openPicture(bool afterYes);
+    // The output window, created hidden when there is none.
+    output::Form4& form4();
+    void runOutputComputation();
+
+    QPointer<output::Form4> form4_;
+    std::function<void()> endProgram_ = [] { QCoreApplication::exit(0); };
+    // --- end of documents and output window ------------------------------------------------
 
 private:
     struct MenuItem;

@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "shell/canvas_widget.h"
 #include "platform/control_place.h"
+#include "shell/canvas_widget.h"
 #include "shell/form1.h"
 #include "shell/pictures.h"
 #include "shell/status_bar.h"

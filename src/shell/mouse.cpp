@@ -43,7 +43,7 @@ void selectTool(int& on, int& off1, int& off2) {
 // The pop-up menu takes the mouse while it is open, so the release of the right button that
 // opened it arrives there instead of on the drawing. This hands that one release back.
 class PopupReleaseRelay : public QObject {
-  public:
+public:
     PopupReleaseRelay(QMenu* menu, QWidget* canvas, std::function<void(QPoint)> released)
         : QObject(menu), canvas_(canvas), released_(std::move(released)) {
         menu->installEventFilter(this);
@@ -52,7 +52,7 @@ class PopupReleaseRelay : public QObject {
 
     void expectRelease() { pending_ = true; }
 
-  protected:
+protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (pending_ && event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
@@ -64,7 +64,7 @@ class PopupReleaseRelay : public QObject {
         return false;
     }
 
-  private:
+private:
     QWidget* canvas_;
     std::function<void(QPoint)> released_;
     bool pending_ = false;

@@ -6,9 +6,9 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "platform/control_place.h"
 #include "platform/keyboard_locks.h"
 #include "platform/units.h"
-#include "platform/control_place.h"
 
 namespace shell {
 

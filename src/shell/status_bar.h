@@ -12,7 +12,7 @@ namespace shell {
 // two fixed texts. The clock and lock panels keep themselves current.
 class StatusBar : public QWidget {
     Q_OBJECT
-  public:
+public:
     static constexpr int kPanelCount = 7;
     static constexpr double kHeight = 240;  // twips
 
@@ -26,7 +26,7 @@ class StatusBar : public QWidget {
 
     void refresh();
 
-  private:
+private:
     std::array<QLabel*, kPanelCount> panels_{};
     QTimer* clock_ = nullptr;
 };

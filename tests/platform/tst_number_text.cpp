@@ -22,7 +22,7 @@ constexpr double kNothing = std::numeric_limits<double>::quiet_NaN();
 
 class NumberTextTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void leadingNumber_data() {
         QTest::addColumn<std::string>("text");
         QTest::addColumn<double>("expected");

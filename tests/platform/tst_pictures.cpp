@@ -95,7 +95,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 class PicturesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void opensByContentWhateverTheName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("format");

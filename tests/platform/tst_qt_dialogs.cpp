@@ -92,7 +92,7 @@ void reject(QWidget* modal) {
 
 class QtDialogsTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void qtFilterOf_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("expected");

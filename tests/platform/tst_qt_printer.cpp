@@ -6,7 +6,7 @@
 
 class QtPrinterTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void withoutAPrinterNothingIsPrinted() {
         // Never send a job to a real printer from a test.
         if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");

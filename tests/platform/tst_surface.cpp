@@ -83,7 +83,7 @@ void wireSegment(Surface& surface, Point from, Point step) {
 
 class SurfaceTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void startsWhiteWithABlackPenOfOnePixel() {
         Surface surface({120, 80});
         QCOMPARE(surface.size(), QSize(120, 80));

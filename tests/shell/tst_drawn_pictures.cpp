@@ -47,7 +47,7 @@ bool light(QRgb pixel) {
 
 class DrawnPicturesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void toolBarPicturesAreDistinctAndDrawn() {
         QList<QImage> seen;
         for (const QString& key : kButtonKeys) {

@@ -21,7 +21,7 @@ QStringList itemNamesOf(shell::Form1& form, const char* menuName) {
 
 class FamiliesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // The table names every Ask Confirmation item once (the menu lists NPN before PNP, the table
     // the other way round), each with its check mark set at start.
     void askItemsAreTheAskMenuInOrder() {

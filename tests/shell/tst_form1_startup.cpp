@@ -30,7 +30,7 @@ const std::vector<std::pair<const char*, int shell::DrawingState::*>> kAskFlags 
 
 class StartupTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void startUpState() {
         testing_support::Form1Fixture f;
         QCOMPARE(f.form->windowTitle(), QString(" New File  - Trellwick 2.0 "));

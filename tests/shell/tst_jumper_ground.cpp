@@ -21,7 +21,7 @@ Point pointOf(Form1Fixture& f) {
 
 class JumperGroundTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void jumperRightFromStartUp() {
         Form1Fixture f;
         f.surface().setPenColour(kRed);

@@ -52,7 +52,7 @@ void showActive(Form1Fixture& f) {
 
 class KeyboardTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void rightArrowAtStartUp() {
         Form1Fixture f;
         f.surface().setPenColour(kBlue);

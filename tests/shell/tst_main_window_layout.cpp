@@ -57,7 +57,7 @@ Q_DECLARE_METATYPE(Pointer)
 
 class MainWindowLayoutTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void windowFrame() {
         Shown s;
         shell::Form1& form = *s.f.form;

@@ -173,7 +173,7 @@ QList<QAction*> allItems(shell::Form1& form) {
 
 class MenusTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void items_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");

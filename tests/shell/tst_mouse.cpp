@@ -42,7 +42,7 @@ bool normalModeAfterErasing(Form1Fixture& f) {
 
 class MouseTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void leftClickSetsPointAndMarker() {
         Form1Fixture f;
         f.press(Qt::LeftButton, 3000, 2010);

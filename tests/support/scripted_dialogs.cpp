@@ -26,7 +26,8 @@ int ScriptedDialogs::messageBox(const QString& prompt, int buttonsCode, const QS
 
 QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
                                   const QString& defaultText) {
-    asked.push_back({.kind = "input", .prompt = prompt, .title = title, .defaultText = defaultText});
+    asked.push_back(
+        {.kind = "input", .prompt = prompt, .title = title, .defaultText = defaultText});
     if (auto answer = take(inputAnswers)) return *answer;
     unexpected << "input: " + prompt;
     return {};
