@@ -200,13 +200,8 @@ expect_input_default() {
     # shellcheck disable=SC2046 # one key name a word
     press_keys "$box" ctrl+a $(grep -o . <<<"$default") ctrl+a || return 1
     # The text cursor blinks: a picture in the same phase comes within a blink.
-    local typed what="the input box's default text is $default (it looks as with $default typed in)"
-    if typed="$(screenshot_until "$box" "$name-typed" 2 same_picture "$shown")"; then
-        pass "$what"
-    else
-        fail_check "$what: $(compare -metric AE "$shown" "$typed" null: 2>&1) pixels differ" \
-            "between $(basename "$shown") and $(basename "$typed")"
-    fi
+    expect_same "$shown" "$(screenshot_until "$box" "$name-typed" 2 same_picture "$shown")" \
+        "the input box's default text is $default (it looks as with $default typed in)"
 }
 
 resistor_by_letter_key() {
@@ -220,7 +215,7 @@ resistor_by_letter_key() {
     press_keys "$box" ctrl+a $(grep -o . <<<"$RESISTOR_VALUE") Return || return 1
 
     local shot
-    shot="$(screenshot_until "$MAIN_WINDOW" resistor-window 5 resistor_shown with)" ||
+    shot="$(screenshot_until "$MAIN_WINDOW" resistor-window-marker 5 resistor_shown with)" ||
         fail_check "within 5 s the resistor shows with the marker at its end"
     expect_box "$(drawing_area "$shot" resistor-marker)" 165 155 30 30 "$IS_PURPLE" \
         "the marker moved to the resistor's end" 173 163 180 177
@@ -232,7 +227,65 @@ resistor_by_letter_key() {
     expect_wire "$shot" "on screen, still"
 }
 
-SCENARIOS=(startup_window startup_surface wire_by_arrow_keys resistor_by_letter_key)
+# The name typed into the save dialog, without extension: the dialog adds the default one.
+SAVE_NAME=drawing
+SAVE_EXTENSION=JPEG
+# Around the wire and the resistor with its label, in drawing-area pixels: "X Y W H".
+DRAWING_BOX=(104 98 116 92)
+# The part of the drawing area that no control covers: right of the tool box, between the tool
+# bar and the status bar.
+UNCOVERED=(75 40 705 470)
+
+save_through_dialog() {
+    local folder file dialog before
+    folder="$(cd "$E2E_OUT" && pwd)"
+    file="$folder/$SAVE_NAME.$SAVE_EXTENSION"
+    rm -f "$file"
+    # Another window of the program may bear the program's name too.
+    before="$(visible_windows)"
+    press_keys "$MAIN_WINDOW" ctrl+s || return 1
+    dialog="$(wait_window '^(Save As|Trellwick 2\.0)$' "" 5 "$before")" ||
+        { fail_check "Ctrl+S opens the save dialog"; return 1; }
+    pass "Ctrl+S opens the save dialog ('$(xdotool getwindowname "$dialog")')"
+    # The file name field has the focus.
+    press_keys "$dialog" ctrl+a || return 1
+    xdotool type --delay 10 "$folder/$SAVE_NAME"
+    xdotool key Return
+    wait_until 5 window_gone "$dialog"
+    check "Return closes the save dialog" window_gone "$dialog" || return 1
+    # The file is written once the dialog has closed.
+    wait_until 5 test -s "$file"
+    check "the file is written as $SAVE_NAME.$SAVE_EXTENSION" test -s "$file" || return 1
+    local caption="$SAVE_NAME.$SAVE_EXTENSION - Trellwick 2.0 "
+    wait_until 5 window_named "$MAIN_WINDOW" "$caption"
+    check "the caption becomes '$caption' (seen: '$(xdotool getwindowname "$MAIN_WINDOW")')" \
+        window_named "$MAIN_WINDOW" "$caption"
+
+    local magic format
+    magic="$(head -c 2 "$file")"
+    format="$(identify -format '%m %wx%h' "$file" 2>&1)"
+    check "its content is a Windows bitmap: it begins with BM (seen: '$magic')" test "$magic" == BM
+    # BMP, BMP2 or BMP3 by the header's version.
+    check "ImageMagick reads a BMP of the whole drawing area, ${CLIENT_WIDTH}x$CLIENT_HEIGHT (seen: $format)" \
+        grep -Eqx "BMP[23]? ${CLIENT_WIDTH}x$CLIENT_HEIGHT" <<<"$format"
+
+    local saved shot
+    saved="$E2E_OUT/saved.png"
+    convert "$file" "png:$saved" || { fail_check "the saved file converts to PNG"; return 1; }
+    expect_wire "$saved" "in the saved file"
+    expect_resistor "$saved" "in the saved file"
+    expect_region "$saved" 0 0 "$CLIENT_WIDTH" "$CLIENT_HEIGHT" "$WHITE" \
+        "the saved file is white outside the wire and the resistor (no marker, no controls)" \
+        "${DRAWING_BOX[@]}"
+    shot="$(screenshot_until "$MAIN_WINDOW" saved-window 5 resistor_shown without)" ||
+        fail_check "within 5 s after saving the screen shows the drawing with the marker hidden"
+    shot="$(drawing_area "$shot" saved-screen)"
+    expect_same "$(crop "$saved" "${UNCOVERED[@]}" saved-uncovered)" \
+        "$(crop "$shot" "${UNCOVERED[@]}" saved-screen-uncovered)" \
+        "the saved file matches the screen pixel for pixel where no control covers it"
+}
+
+SCENARIOS=(startup_window startup_surface wire_by_arrow_keys resistor_by_letter_key save_through_dialog)
 
 run_scenarios() {
     local scenario before passed=0 failed=0 skipped=0
@@ -260,7 +313,7 @@ run_scenarios() {
     exit 2
 }
 mkdir -p "$E2E_OUT"
-rm -f "$E2E_OUT"/*.png
+rm -f "$E2E_OUT"/*.png "$E2E_OUT"/*."$SAVE_EXTENSION"
 start_app "$BINARY"
 trap stop_app EXIT
 run_scenarios "${SCENARIOS[@]}"

@@ -42,16 +42,18 @@ app_running() { [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; }
 
 # --- windows -------------------------------------------------------------------------------
 
-# wait_window PATTERN [TITLE] [SECONDS]: waits for a visible window whose title matches the
-# regular expression PATTERN and, when TITLE is given, is exactly TITLE; prints its id.
+# wait_window PATTERN [TITLE] [SECONDS] [OLD_IDS]: waits for a visible window whose title matches
+# the regular expression PATTERN and, when TITLE is given, is exactly TITLE, other than those of
+# OLD_IDS (blank-separated, see visible_windows); prints its id.
 wait_window() {
-    local pattern="$1" title="${2:-}" deadline=$((SECONDS + ${3:-30})) id name seen=""
+    local pattern="$1" title="${2:-}" deadline=$((SECONDS + ${3:-30})) old=" ${4:-} " id name seen=""
     while ((SECONDS < deadline)); do
         if ! app_running; then
             printf 'the program ended before its window showed; see %s/app.log\n' "$E2E_OUT" >&2
             return 1
         fi
         for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+            [[ "$old" != *" $id "* ]] || continue
             name="$(xdotool getwindowname "$id")"
             if [[ -z "$title" || "$name" == "$title" ]]; then
                 echo "$id"
@@ -64,6 +66,9 @@ wait_window() {
     printf 'no window titled %s showed (%s)\n' "'${title:-$pattern}'" "${seen:-no match at all}" >&2
     return 1
 }
+
+# visible_windows: the ids of the windows on the screen now, for wait_window to pass over.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | tr '\n' ' '; }
 
 # focus_window ID: gives the window the keyboard focus. There is no window manager to activate
 # it, so it is raised and focused directly.
@@ -86,6 +91,23 @@ repeat_key() {
     local i
     for ((i = 0; i < $1; i++)); do printf '%s ' "$2"; done
 }
+
+# wait_until SECONDS COMMAND...: runs the command every tenth of a second until it succeeds or
+# the time is up; returns its last status.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# window_gone ID: whether the window has left the screen (closed or hidden).
+window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# window_named ID TITLE: whether the window's title is exactly TITLE.
+window_named() { [[ "$(xdotool getwindowname "$1" 2>/dev/null)" == "$2" ]]; }
 
 # window_size ID: prints "WIDTH HEIGHT" of the window.
 window_size() {
@@ -170,8 +192,21 @@ expect_box() {
     pass "$what"
 }
 
+# pixels_differing IMAGE IMAGE: how many pixels of the two differ.
+pixels_differing() { compare -metric AE "$1" "$2" null: 2>&1; }
+
 # same_picture IMAGE IMAGE: whether the two are alike pixel for pixel.
-same_picture() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
+same_picture() { [[ "$(pixels_differing "$1" "$2")" == 0 ]]; }
+
+# expect_same IMAGE IMAGE WHAT: the two are alike pixel for pixel.
+expect_same() {
+    if same_picture "$1" "$2"; then
+        pass "$3"
+    else
+        fail_check "$3: $(pixels_differing "$1" "$2") pixels differ between $(basename "$1")" \
+            "and $(basename "$2")"
+    fi
+}
 
 # mostly_light IMAGE: whether most of the picture is light, as a window's face is once it has
 # been painted (before that it may be black).
