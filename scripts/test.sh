@@ -10,7 +10,7 @@ cd "$TRELLWICK_ROOT"
 # run_suite DIR: runs the CTest suite of DIR, keeping its output in DIR/ctest.log.
 run_suite() {
     say "running the test suite in $1"
-    (cd "$1" && ctest --output-on-failure -j "$(jobs_count)") 2>&1 | tee "$1/ctest.log"
+    (cd "$1" && ctest --output-on-failure --no-tests=error -j "$(jobs_count)") 2>&1 | tee "$1/ctest.log"
 }
 
 # The summary lines of a suite's run, from "...% tests passed" on.
