@@ -239,15 +239,65 @@ private slots:
                      qPrintable(symbols_testing::pointText(o)));
     }
 
-    // The top edge overshoots the upper chamfer's corner by 20.
-    void andFromStartUp() {
+    // The worked examples: lines that must be there (each from one point to the next), where
+    // the point ends and where the marker stands.
+    void workedExamples_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("dirn");
+        QTest::addColumn<Point>("start");
+        QTest::addColumn<QList<Point>>("lines");
+        QTest::addColumn<Point>("end");
+        QTest::addColumn<Point>("marker");
+        // The top edge overshoots the upper chamfer's corner by 20.
+        QTest::newRow("and") << "and" << 1 << Point{1600, 1500}
+                             << QList<Point>{{1600, 1400}, {1820, 1400}, {1900, 1500}, {1800, 1400}}
+                             << Point{1925, 1550} << Point{1925, 1250};
+        QTest::newRow("nand") << "nand" << 1 << Point{3000, 2000} << QList<Point>{}
+                              << Point{3385, 2075} << Point{3385, 1775};
+        // The two sides miss each other at the tip: the point ends between their ends.
+        QTest::newRow("or") << "or" << 1 << Point{3000, 2000}
+                            << QList<Point>{{2990, 2300}, {3300, 2080}, {2990, 1900}, {3300, 2100}}
+                            << Point{3300, 2090} << Point{3300, 1790};
+        QTest::newRow("not right")
+            << "not" << 1 << Point{1600, 1500}
+            << QList<Point>{{1600, 1750}, {1600, 1425}, {1600, 1425}, {1900, 1575}}
+            << Point{1975, 1575} << Point{1975, 1275};
+        QTest::newRow("not left") << "not" << 2 << Point{3000, 2000}
+                                  << QList<Point>{{3000, 2250},
+                                                  {3000, 1900},
+                                                  {3000, 1900},
+                                                  {2700, 2075}}
+                                  << Point{2625, 2075} << Point{2625, 1775};
+        QTest::newRow("not up") << "not" << 3 << Point{3000, 4000}
+                                << QList<Point>{{2900, 4000}, {3250, 4000}} << Point{3075, 3625}
+                                << Point{3075, 3325};
+        QTest::newRow("not down") << "not" << 4 << Point{3000, 2000} << QList<Point>{}
+                                  << Point{3075, 2375} << Point{3075, 2075};
+        // The second back curve is lopsided: 150 above its straight middle, 120 below. The
+        // marker stays where start-up put it.
+        QTest::newRow("exor") << "exor" << 1 << Point{1600, 1500}
+                              << QList<Point>{{1580, 1400}, {1650, 1550}, {1650, 1550},
+                                              {1650, 1700}, {1650, 1700}, {1580, 1820}}
+                              << Point{1980, 1590} << Point{1600, 1200};
+        QTest::newRow("exnor") << "exnor" << 1 << Point{3000, 2000} << QList<Point>{}
+                               << Point{3480, 2100} << Point{1600, 1200};
+    }
+    void workedExamples() {
+        QFETCH(QString, item);
+        QFETCH(int, dirn);
+        QFETCH(Point, start);
+        QFETCH(QList<Point>, lines);
+        QFETCH(Point, end);
+        QFETCH(Point, marker);
         Form1Fixture f;
-        f.state().askgate = 0;
-        QVERIFY(f.trigger("and"));
-        QVERIFY(drewLine(f.drawn, {1600, 1400}, {1820, 1400}));
-        QVERIFY(drewLine(f.drawn, {1900, 1500}, {1800, 1400}));
-        QCOMPARE(pointOf(f), (Point{1925, 1550}));
-        QCOMPARE(f.form->markerPlace(), (Point{1925, 1250}));
+        startAt(f, start.x, start.y, dirn);
+        QVERIFY(f.trigger(item));
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+            QVERIFY2(drewLine(f.drawn, lines[i], lines[i + 1]),
+                     qPrintable(symbols_testing::pointText(lines[i]) + " " +
+                                symbols_testing::pointText(lines[i + 1])));
+        QCOMPARE(pointOf(f), end);
+        QCOMPARE(f.form->markerPlace(), marker);
     }
 
     void twoAndGatesInARow() {
@@ -286,41 +336,6 @@ private slots:
         QCOMPARE(f.drawn.back().radius, 30.0);
     }
 
-    void nandMarker() {
-        Form1Fixture f;
-        startAt(f, 3000, 2000);
-        QVERIFY(f.trigger("nand"));
-        QCOMPARE(f.form->markerPlace(), (Point{3385, 1775}));
-    }
-
-    // The two sides miss each other at the tip: the point ends between their ends.
-    void orSidesEndEitherSideOfThePoint() {
-        Form1Fixture f;
-        startAt(f, 3000, 2000);
-        QVERIFY(f.trigger("or"));
-        QVERIFY(drewLine(f.drawn, {2990, 2300}, {3300, 2080}));
-        QVERIFY(drewLine(f.drawn, {2990, 1900}, {3300, 2100}));
-        QCOMPARE(pointOf(f), (Point{3300, 2090}));
-    }
-
-    void notFromStartUp() {
-        Form1Fixture f;
-        f.state().askgate = 0;
-        QVERIFY(f.trigger("not"));
-        QVERIFY(drewLine(f.drawn, {1600, 1750}, {1600, 1425}));
-        QVERIFY(drewLine(f.drawn, {1600, 1425}, {1900, 1575}));
-        QCOMPARE(pointOf(f), (Point{1975, 1575}));
-        QCOMPARE(f.form->markerPlace(), (Point{1975, 1275}));
-    }
-
-    void notUpMarker() {
-        Form1Fixture f;
-        startAt(f, 3000, 4000, 3);
-        QVERIFY(f.trigger("not"));
-        QVERIFY(drewLine(f.drawn, {2900, 4000}, {3250, 4000}));
-        QCOMPARE(f.form->markerPlace(), (Point{3075, 4000 - 675}));
-    }
-
     // The procedure the tool box runs draws what the menu item draws.
     void notgateDrawsAsTheMenuItem() {
         Form1Fixture menu;
@@ -334,18 +349,6 @@ private slots:
         QCOMPARE(describe(direct.drawn), describe(menu.drawn));
         QCOMPARE(pointOf(direct), pointOf(menu));
         QCOMPARE(direct.form->markerPlace(), menu.form->markerPlace());
-    }
-
-    // The second back curve is lopsided: 150 above its straight middle, 120 below.
-    void exorSecondBackFromStartUp() {
-        Form1Fixture f;
-        f.state().askgate = 0;
-        QVERIFY(f.trigger("exor"));
-        QVERIFY(drewLine(f.drawn, {1580, 1400}, {1650, 1550}));
-        QVERIFY(drewLine(f.drawn, {1650, 1550}, {1650, 1700}));
-        QVERIFY(drewLine(f.drawn, {1650, 1700}, {1580, 1820}));
-        QCOMPARE(pointOf(f), (Point{1980, 1590}));
-        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
     }
 
     // The next wire starts where the gate left the point, and a symbol without a colour of its
