@@ -14,7 +14,7 @@ constexpr Step kExorOutline[] = {
     line(-20, -100, 50, 50), line(50, 50, 50, 200),    line(50, 200, -20, 320),
     line(70, 300, 380, 80),  line(70, -100, 380, 100),
 };
-constexpr auto kExnorOutline = withBubble(kExorOutline, {410, 100});
+constexpr auto kExnorOutline = joined(kExorOutline, {inversionBubble(410, 100)});
 
 constexpr Table kExor{kExorOutline, {380, 90}};
 constexpr Table kExnor{kExnorOutline, {480, 100}};

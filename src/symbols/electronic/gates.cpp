@@ -13,7 +13,7 @@ constexpr Step kAndOutline[] = {
     line(0, 250, 200, 250),  line(200, 250, 300, 150), line(300, 150, 300, 0),
     line(300, 0, 200, -100),
 };
-constexpr auto kNandOutline = withBubble(kAndOutline, {350, 70});
+constexpr auto kNandOutline = joined(kAndOutline, {inversionBubble(350, 70)});
 
 // A back of three straight strokes, and two sides that cross just short of the tip, leaving a
 // gap of 20 at x 300 with the end point in its middle.
@@ -21,7 +21,7 @@ constexpr Step kOrOutline[] = {
     line(-10, -100, 50, 50), line(50, 50, 50, 200),     line(50, 200, -10, 300),
     line(-10, 300, 300, 80), line(-10, -100, 300, 100),
 };
-constexpr auto kNorOutline = withBubble(kOrOutline, {320, 100});
+constexpr auto kNorOutline = joined(kOrOutline, {inversionBubble(320, 100)});
 
 constexpr Table kAnd{kAndOutline, {325, 50}};
 constexpr Table kNand{kNandOutline, {385, 75}};

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include "symbols/geometry.h"
 #include "symbols/symbol_context.h"
 
@@ -22,15 +19,9 @@ constexpr Symbol gateSymbol(const char* title) {
             .penColour = &shell::DrawingState::gatecol};
 }
 
-// The inverting gates end their outline with a small circle at the output.
-constexpr double kBubbleRadius = 30;
-
-template <std::size_t N>
-constexpr std::array<Step, N + 1> withBubble(const Step (&outline)[N], Offset centre) {
-    std::array<Step, N + 1> steps{};
-    for (std::size_t i = 0; i < N; ++i) steps[i] = outline[i];
-    steps[N] = circle(centre.dx, centre.dy, kBubbleRadius);
-    return steps;
+// The inverting gates end their outline with a small circle, radius 30, at the output.
+constexpr Step inversionBubble(double dx, double dy) {
+    return circle(dx, dy, 30);
 }
 
 }  // namespace symbols::electronic

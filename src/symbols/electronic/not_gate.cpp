@@ -11,20 +11,20 @@ namespace {
 // It runs from -100 to 250 across the direction, except facing right, where it stops at -75;
 // the apex, the bubble and the end point stay 75 across all the same.
 constexpr Step kRight[] = {
-    line(0, 0, 0, 250),    line(0, 250, 0, -75),           line(0, -75, 300, 75),
-    line(300, 75, 0, 250), circle(330, 75, kBubbleRadius),
+    line(0, 0, 0, 250),    line(0, 250, 0, -75),     line(0, -75, 300, 75),
+    line(300, 75, 0, 250), inversionBubble(330, 75),
 };
 constexpr Step kLeft[] = {
-    line(0, 0, 0, 250),     line(0, 250, 0, -100),           line(0, -100, -300, 75),
-    line(-300, 75, 0, 250), circle(-330, 75, kBubbleRadius),
+    line(0, 0, 0, 250),     line(0, 250, 0, -100),     line(0, -100, -300, 75),
+    line(-300, 75, 0, 250), inversionBubble(-330, 75),
 };
 constexpr Step kUp[] = {
-    line(0, 0, -100, 0),     line(-100, 0, 250, 0),           line(250, 0, 75, -300),
-    line(75, -300, -100, 0), circle(75, -330, kBubbleRadius),
+    line(0, 0, -100, 0),     line(-100, 0, 250, 0),     line(250, 0, 75, -300),
+    line(75, -300, -100, 0), inversionBubble(75, -330),
 };
 constexpr Step kDown[] = {
-    line(0, 0, -100, 0),    line(-100, 0, 250, 0),          line(250, 0, 75, 300),
-    line(75, 300, -100, 0), circle(75, 330, kBubbleRadius),
+    line(0, 0, -100, 0),    line(-100, 0, 250, 0),    line(250, 0, 75, 300),
+    line(75, 300, -100, 0), inversionBubble(75, 330),
 };
 
 constexpr Table kTables[] = {
