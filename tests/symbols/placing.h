@@ -9,6 +9,13 @@
 // Placing the machines, the field winding and the transformers without their questions.
 namespace symbols_testing {
 
+// Where the tests place a symbol: well inside the drawing, clear of its edges.
+inline constexpr platform::Point kEntry{3000, 2500};
+
+inline platform::Point fromEntry(double dx, double dy) {
+    return {kEntry.x + dx, kEntry.y + dy};
+}
+
 // The ask flags of those five families at 0.
 inline void askNothing(shell::DrawingState& state) {
     state.askmot = state.askgen = state.asktrans = state.askarm = state.askfld = 0;

@@ -12,6 +12,7 @@ using shell::DrawingState;
 using symbols_testing::askNothing;
 using symbols_testing::colourInArea;
 using symbols_testing::describe;
+using symbols_testing::kEntry;
 using symbols_testing::ofKind;
 using symbols_testing::placeAt;
 using testing_support::colourNear;
@@ -34,22 +35,54 @@ struct Routine {
 };
 
 const Routine kRoutines[] = {
-    {"acgenerator", &DrawingState::askgen, &DrawingState::gencol, "This draws an AC GENERATOR",
-     {0, 820}, {300, 410}},
-    {"dcgenerator", &DrawingState::askgen, &DrawingState::gencol, "This draws a DC GENERATOR",
-     {0, 820}, {300, 410}},
-    {"acmotor", &DrawingState::askmot, &DrawingState::motcol, "This draws an AC MOTOR", {0, 820},
+    {"acgenerator",
+     &DrawingState::askgen,
+     &DrawingState::gencol,
+     "This draws an AC GENERATOR",
+     {0, 820},
      {300, 410}},
-    {"dcmotor", &DrawingState::askmot, &DrawingState::motcol, "This draws a DC MOTOR", {0, 820},
+    {"dcgenerator",
+     &DrawingState::askgen,
+     &DrawingState::gencol,
+     "This draws a DC GENERATOR",
+     {0, 820},
      {300, 410}},
-    {"armature", &DrawingState::askarm, &DrawingState::armcol, "This draws an ARMATURE",
-     {0, 820}, {300, 410}},
-    {"field", &DrawingState::askfld, &DrawingState::fldcol, "This draws a FIELD", {1500, 0},
+    {"acmotor",
+     &DrawingState::askmot,
+     &DrawingState::motcol,
+     "This draws an AC MOTOR",
+     {0, 820},
+     {300, 410}},
+    {"dcmotor",
+     &DrawingState::askmot,
+     &DrawingState::motcol,
+     "This draws a DC MOTOR",
+     {0, 820},
+     {300, 410}},
+    {"armature",
+     &DrawingState::askarm,
+     &DrawingState::armcol,
+     "This draws an ARMATURE",
+     {0, 820},
+     {300, 410}},
+    {"field",
+     &DrawingState::askfld,
+     &DrawingState::fldcol,
+     "This draws a FIELD",
+     {1500, 0},
      {750, -150}},
-    {"singlephase", &DrawingState::asktrans, &DrawingState::transcol,
-     "This draws a SINGLE PHASE TRANSFORMER", {0, 0}, {650, 850}},
-    {"centertapped", &DrawingState::asktrans, &DrawingState::transcol,
-     "This draws a CENTER TAPPED TRANSFORMER", {0, 0}, {650, 850}},
+    {"singlephase",
+     &DrawingState::asktrans,
+     &DrawingState::transcol,
+     "This draws a SINGLE PHASE TRANSFORMER",
+     {0, 0},
+     {650, 850}},
+    {"centertapped",
+     &DrawingState::asktrans,
+     &DrawingState::transcol,
+     "This draws a CENTER TAPPED TRANSFORMER",
+     {0, 0},
+     {650, 850}},
 };
 
 const Routine& routineOf(const QString& item) {
@@ -62,8 +95,6 @@ void addRoutineRows() {
     QTest::addColumn<QString>("item");
     for (const Routine& routine : kRoutines) QTest::newRow(routine.item) << QString(routine.item);
 }
-
-constexpr Point kEntry{3000, 2500};
 
 Point offset(Point p, Point by) {
     return {p.x + by.x, p.y + by.y};
@@ -189,6 +220,22 @@ private slots:
         QCOMPARE(f.state().saved, 0);
     }
 
+    // A wire drawn next goes on from where the routine left the point: below a machine's lower
+    // bracket, at the end of the field's right lead, at a transformer's entry point.
+    void wireGoesOnFromTheEnd_data() { addRoutineRows(); }
+    void wireGoesOnFromTheEnd() {
+        QFETCH(QString, item);
+        const Routine& r = routineOf(item);
+        Form1Fixture f;
+        placeAt(f, r.item, kEntry);
+        f.takeDrawn();
+        f.key(Qt::Key_Down);
+        QVERIFY(!f.drawn.empty());
+        QCOMPARE(f.drawn.front().a, offset(kEntry, r.move));
+        QVERIFY(colourNear(f.surface(), offset(kEntry, {r.move.x, r.move.y + 40}), platform::kBlack,
+                           0));
+    }
+
     // The machines.
 
     void bodyHangsBelowThePoint_data() {
@@ -221,8 +268,10 @@ private slots:
     void directCurrentAddsOnlyTheBar_data() {
         QTest::addColumn<QString>("ac");
         QTest::addColumn<QString>("dc");
-        QTest::newRow("generators") << "acgenerator" << "dcgenerator";
-        QTest::newRow("motors") << "acmotor" << "dcmotor";
+        QTest::newRow("generators") << "acgenerator"
+                                    << "dcgenerator";
+        QTest::newRow("motors") << "acmotor"
+                                << "dcmotor";
     }
     void directCurrentAddsOnlyTheBar() {
         QFETCH(QString, ac);
@@ -245,8 +294,10 @@ private slots:
     void generatorAndMotorDifferOnlyByTheLetter_data() {
         QTest::addColumn<QString>("generator");
         QTest::addColumn<QString>("motor");
-        QTest::newRow("A.C.") << "acgenerator" << "acmotor";
-        QTest::newRow("D.C.") << "dcgenerator" << "dcmotor";
+        QTest::newRow("A.C.") << "acgenerator"
+                              << "acmotor";
+        QTest::newRow("D.C.") << "dcgenerator"
+                              << "dcmotor";
     }
     void generatorAndMotorDifferOnlyByTheLetter() {
         QFETCH(QString, generator);
@@ -299,15 +350,6 @@ private slots:
         QCOMPARE(firstLowest, kEntry.y + 810);
         QCOMPARE(secondHighest, kEntry.y + 830);
         QCOMPARE(f.state().y, kEntry.y + 1640);
-    }
-
-    void wireGoesOnBelowTheLowerBracket() {
-        Form1Fixture f;
-        placeAt(f, "armature", kEntry);
-        f.takeDrawn();
-        f.key(Qt::Key_Down);
-        QVERIFY(!f.drawn.empty());
-        QCOMPARE(f.drawn.front().a, offset(kEntry, {0, 820}));
     }
 
     void newColourOnlyForTheNextMachine() {

@@ -14,15 +14,13 @@ using shell::DrawingState;
 // The body and its brackets, the same in every machine. The brackets are not mirror images:
 // the upper bar stops 10 short of its right leg, and the legs stand at other places above and
 // below; each leg still reaches into the circle.
+// clang-format off
 constexpr Step kBody[] = {
     circle(0, 410, 300),
-    line(-135, 810, 170, 810),
-    line(170, 810, 170, 640),
-    line(-135, 810, -135, 665),
-    line(125, 10, -150, 10),
-    line(-150, 10, -150, 170),
-    line(135, 10, 135, 165),
+    line(-135, 810, 170, 810), line(170, 810, 170, 640), line(-135, 810, -135, 665),
+    line(125, 10, -150, 10), line(-150, 10, -150, 170), line(135, 10, 135, 165),
 };
+// clang-format on
 
 // The body followed by a machine's own lettering.
 constexpr auto machine(std::same_as<Step> auto... lettering) {
