@@ -1,8 +1,5 @@
 #include "symbols/electrical/machines.h"
 
-#include <algorithm>
-#include <concepts>
-
 #include "symbols/symbol_runner.h"
 
 namespace symbols::electrical {
@@ -22,23 +19,14 @@ constexpr Step kBody[] = {
 };
 // clang-format on
 
-// The body followed by a machine's own lettering.
-constexpr auto machine(std::same_as<Step> auto... lettering) {
-    std::array<Step, std::size(kBody) + sizeof...(lettering)> steps{};
-    std::copy(std::begin(kBody), std::end(kBody), steps.begin());
-    std::size_t next = std::size(kBody);
-    ((steps[next++] = lettering), ...);
-    return steps;
-}
-
 // The bar over the letter that makes a machine a D.C. one.
 constexpr Step kDirectCurrentBar = line(-50, 320, 90, 320);
 
-constexpr auto kGeneratorSteps = machine(label(-50, 340, "G"));
-constexpr auto kDcGeneratorSteps = machine(label(-50, 340, "G"), kDirectCurrentBar);
-constexpr auto kMotorSteps = machine(label(-50, 340, "M"));
-constexpr auto kDcMotorSteps = machine(label(-50, 340, "M"), kDirectCurrentBar);
-constexpr auto kArmatureSteps = machine(label(300, 10, "A"), label(300, 710, "AA"));
+constexpr auto kGeneratorSteps = joined(kBody, {label(-50, 340, "G")});
+constexpr auto kDcGeneratorSteps = joined(kBody, {label(-50, 340, "G"), kDirectCurrentBar});
+constexpr auto kMotorSteps = joined(kBody, {label(-50, 340, "M")});
+constexpr auto kDcMotorSteps = joined(kBody, {label(-50, 340, "M"), kDirectCurrentBar});
+constexpr auto kArmatureSteps = joined(kBody, {label(300, 10, "A"), label(300, 710, "AA")});
 
 constexpr Offset kBelowTheMachine{0, 820};
 
