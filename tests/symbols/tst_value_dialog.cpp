@@ -309,9 +309,16 @@ private slots:
         Form1Fixture f;
         QVERIFY(f.trigger("battery"));
         click(f, "Option4");
+        const char* const coloured[] = {"Option2", "Option3", "Option4", "Option5", "bat", "sup"};
+        // As an earlier back colour would have left them.
+        for (const char* name : coloured) {
+            QPalette red = control(f, name)->palette();
+            red.setColor(QPalette::Window, Qt::red);
+            control(f, name)->setPalette(red);
+        }
         f.form->Form_Load();
         QVERIFY(!checked(f, "Option4"));
-        for (const char* name : {"Option2", "Option3", "Option4", "Option5", "bat", "sup"}) {
+        for (const char* name : coloured) {
             QWidget* widget = control(f, name);
             QVERIFY(widget->autoFillBackground());
             QCOMPARE(widget->palette().color(QPalette::Window), QColor(Qt::white));
