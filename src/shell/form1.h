@@ -100,6 +100,86 @@ public:
     void suppl(double& x, double& y);
     void batter(double& x, double& y);
 
+    // Electrical machines, field winding and transformers.
+    void acmotor_Click();
+    void dcmotor_Click();
+    void acgenerator_Click();
+    void dcgenerator_Click();
+    void armature_Click();
+    void field_Click();
+    void singlephase_Click();
+    void centertapped_Click();
+
+    // Bipolar and junction field-effect transistors.
+    void emitter_Click();
+    void base_Click();
+    void collector_Click();
+    void emitter1_Click();
+    void base1_Click();
+    void collector1_Click();
+    void nchannel_Click();
+    void pchannel_Click();
+
+    // Diodes.
+    void pndoide_Click();
+    void npdiode_Click();
+    void diode_Click();
+    void tunneldiode_Click();
+    void diod(double& x, double& y);
+
+    // Logic gates.
+    void and_Click();
+    void or_Click();
+    void nand_Click();
+    void nor_Click();
+    void not_Click();
+    void exor_Click();
+    void exnor_Click();
+    void notgate(double& x, double& y);
+
+    // Thyristors, buffer and operational amplifier.
+    void SCR_Click();
+    void TRIAC_Click();
+    void DIAC_Click();
+    void UJT_Click();
+    void buffering_Click();
+    void opamp_Click();
+    void buffer(double& x, double& y);
+
+    // Colour menus.
+    void resistancecolor_Click();
+    void inductancecolor_Click();
+    void capacitancecolor_Click();
+    void motorcolor_Click();
+    void generatorcolor_Click();
+    void transformercolor_Click();
+    void ar_Click();
+    void field1_Click();
+    void transistorcolor_Click();
+    void gatescolor_Click();
+    void diodescolor_Click();
+    void buffercolor_Click();
+    void opampcolor_Click();
+    void forec_Click();
+    void bc_Click();
+    void foreco_Click();
+    void backc_Click();
+
+    // Ask Confirmation menu.
+    void m_Click();
+    void g_Click();
+    void tr_Click();
+    void aar_Click();
+    void f_Click();
+    void npnt_Click();
+    void pnpt_Click();
+    void jfett_Click();
+    void thy_Click();
+    void gg_Click();
+    void dii_Click();
+    void buffer1_Click();
+    void opamp1_Click();
+
     // Automatic jumper toggle (menu and the key J).
     void jj_Click();
 
