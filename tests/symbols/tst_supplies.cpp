@@ -56,6 +56,35 @@ private slots:
         for (const Primitive& p : f.drawn) QCOMPARE(p.colour, platform::kBlack);
     }
 
+    // A supply that would make its running total infinite is refused with a message: the total
+    // keeps its value and nothing is drawn.
+    void supplyOverflowingItsTotalIsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("voltage") << "voltage supply";
+        QTest::newRow("current") << "current supply";
+    }
+    void supplyOverflowingItsTotalIsRefused() {
+        QFETCH(QString, kind);
+        Form1Fixture f;
+        place(f, kind, "1e308");
+        const double voltage = f.state().supvolt;
+        const double current = f.state().supcur;
+        QCOMPARE(voltage + current, 1e308);
+        const Point point{f.state().x, f.state().y};
+        f.drawn.clear();
+        f.dialogs.messageAnswers = {platform::answer::kOk};
+        place(f, kind, "1e308");
+        QCOMPARE(f.state().supvolt, voltage);
+        QCOMPARE(f.state().supcur, current);
+        QVERIFY(f.drawn.empty());
+        QCOMPARE((Point{f.state().x, f.state().y}), point);
+        const auto messages = f.dialogs.askedOf("message");
+        QCOMPARE(messages.size(), size_t(1));
+        QCOMPARE(messages[0].buttons, platform::buttons::kOkOnly);
+        QVERIFY2(messages[0].prompt.contains("overflow"), qPrintable(messages[0].prompt));
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
     void currentSupplyIsLetteredA() {
         Form1Fixture f;
         place(f, "current supply", "2");

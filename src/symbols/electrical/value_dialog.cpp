@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 #include "platform/control_place.h"
 #include "platform/number_text.h"
@@ -253,11 +254,20 @@ void ValueDialog::Command3_Click() {
         clear(partner);
         partner->setEnabled(false);
         hideAll({option1_, option2_, option3_, label11_, label12_, text11_, command3_, bat_, sup_});
-        if (voltage) {
-            state.supvolt += state.svalue;
+        double& total = voltage ? state.supvolt : state.supcur;
+        if (!std::isfinite(total + state.svalue)) {
+            // An infinite total would make every later output meaningless: refuse the value, as
+            // the resistor, inductor and capacitor do, and draw nothing.
+            context_.dialogs().messageBox(
+                QString("\"%1\" cannot be added: the running total of supplied %2 would overflow.")
+                    .arg(QString::fromStdString(platform::number_text::generalFormat(state.svalue)),
+                         voltage ? "voltage" : "current"),
+                platform::buttons::kOkOnly, "Supply");
+        } else if (voltage) {
+            total += state.svalue;
             voltageSupply(context_);
         } else {
-            state.supcur += state.svalue;
+            total += state.svalue;
             currentSupply(context_);
         }
     }
