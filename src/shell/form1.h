@@ -180,6 +180,16 @@ public:
     void buffer1_Click();
     void opamp1_Click();
 
+    // View toggles.
+    void lll_Click();
+    void sss_Click();
+    void toolbox_Click();
+
+    // Help window and about box.
+    void htu_Click();
+    void hheellpp_Click();
+    void about_Click();
+
     // Automatic jumper toggle (menu and the key J).
     void jj_Click();
 

@@ -47,9 +47,9 @@ const Form1::MenuItem Form1::kMenuItems[] = {
     {"edit", "jumper", "Jumper", "Ctrl+J", false, false, &Form1::jumper_Click},
 
     {"", "view", " &View ", "", false, false, nullptr, kSubmenu},
-    {"view", "lll", "&ToolBar", "Ctrl+H", true, true, nullptr},
-    {"view", "sss", "&StatusBar", "Ctrl+K", true, true, nullptr},
-    {"view", "toolbox", "&ToolBox", "Ctrl+T", true, true, nullptr},
+    {"view", "lll", "&ToolBar", "Ctrl+H", true, true, &Form1::lll_Click},
+    {"view", "sss", "&StatusBar", "Ctrl+K", true, true, &Form1::sss_Click},
+    {"view", "toolbox", "&ToolBox", "Ctrl+T", true, true, &Form1::toolbox_Click},
     {"view", "output", "&Output", "Ctrl+U", false, false, &Form1::output_Click},
 
     {"", "electricalcomponents", " &Electrical Components ", "", false, false, nullptr, kSubmenu},
@@ -134,7 +134,7 @@ const Form1::MenuItem Form1::kMenuItems[] = {
     {kPopup, "foreco", "&Fore Color", "", false, false, &Form1::foreco_Click},
     {kPopup, "backc", "&Back Color", "", false, false, &Form1::backc_Click},
     {kPopup, kSeparator, ""},
-    {kPopup, "hheellpp", "&Help"},
+    {kPopup, "hheellpp", "&Help", "", false, false, &Form1::hheellpp_Click},
 
     {"", "askc", " &Ask Confirmation", "", false, false, nullptr, kSubmenu},
     {"askc", "m", "&Motors", "", true, true, &Form1::m_Click},
@@ -155,8 +155,8 @@ const Form1::MenuItem Form1::kMenuItems[] = {
     {"ae", "jj", "Automatic Jumper", "", true, false, &Form1::jj_Click},
 
     {"", "help", " &Help ", "", false, false, nullptr, kSubmenu},
-    {"help", "htu", "H&ow to use", "F1"},
-    {"help", "about", "&About", "Ctrl+A"},
+    {"help", "htu", "H&ow to use", "F1", false, false, &Form1::htu_Click},
+    {"help", "about", "&About", "Ctrl+A", false, false, &Form1::about_Click},
 };
 // clang-format on
 
