@@ -20,14 +20,14 @@ struct Offset {
 };
 
 struct Step {
-    enum class Kind { Line, Circle, Arc, Label, ValueLabel, PenColour, PenBlack };
+    enum class Kind { Line, Circle, Arc, Label, TextAtPen, ValueLabel, PenColour, PenBlack };
     Kind kind = Kind::Line;
     Offset a;           // line: first point; circle and arc: centre; labels: top-left corner
     Offset b;           // line: second point
     double radius = 0;  // circle and arc
     double start = 0;   // arc, radians, counter-clockwise on the screen from three o'clock
     double end = 0;
-    const char* text = "";         // label
+    const char* text = "";         // label and text at the pen
     ColourField colour = nullptr;  // pen colour
 };
 
@@ -43,6 +43,11 @@ constexpr Step arc(double dx, double dy, double radius, double start, double end
 // A text with its top-left corner at the point.
 constexpr Step label(double dx, double dy, const char* text) {
     return {.kind = Step::Kind::Label, .a = {dx, dy}, .text = text};
+}
+// A text printed wherever the pen stands, with no pen move of its own: after a label that is
+// the left edge of the surface, one text line lower.
+constexpr Step textAtPen(const char* text) {
+    return {.kind = Step::Kind::TextAtPen, .text = text};
 }
 // The value the symbol was given, as its routine forms the text.
 constexpr Step valueLabel(double dx, double dy) {

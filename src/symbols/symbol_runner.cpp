@@ -30,6 +30,8 @@ void draw(SymbolContext& context, const Table& table, const QString& value) {
                 break;
             case Step::Kind::Label:
                 surface.setPenPosition(at(step.a));
+                [[fallthrough]];
+            case Step::Kind::TextAtPen:
                 surface.print(QString::fromLatin1(step.text));
                 break;
             case Step::Kind::ValueLabel:

@@ -165,6 +165,22 @@ private slots:
         QCOMPARE(c.drawn.size(), std::size_t(2));
     }
 
+    void textAtPenPrintsWhereThePenStands() {
+        FakeContext c;
+        static constexpr Step steps[] = {label(300, 100, "T2"), textAtPen("T3"), line(0, 0, 200, 0),
+                                         textAtPen("X")};
+        static constexpr Table table{steps, {0, 0}};
+        static constexpr Symbol symbol{.anyDirection = &table};
+        runSymbol(c, symbol);
+        const auto texts = symbols_testing::ofKind(c.drawn, Primitive::Kind::Text);
+        QCOMPARE(texts.size(), std::size_t(3));
+        const double lineHeight = c.drawingSurface.textLineHeight();
+        // After a text the pen is at the left edge, one line lower; after a line, at its end.
+        QCOMPARE(texts[1].text, QString("T3"));
+        QCOMPARE(texts[1].a, (platform::Point{0, 1600 + lineHeight}));
+        QCOMPARE(texts[2].a, (platform::Point{1800, 1500}));
+    }
+
     void unsetColourDrawsBlack() {
         FakeContext c;
         c.drawingSurface.setPenColour(kRed);
