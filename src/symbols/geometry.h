@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -52,6 +53,16 @@ constexpr Step penColour(ColourField field) {
 }
 constexpr Step penBlack() {
     return {.kind = Step::Kind::PenBlack};
+}
+
+// A drawing made of pieces, in order: symbols that are near copies of each other share the
+// pieces they have in common.
+template <std::size_t... N>
+constexpr std::array<Step, (N + ...)> joined(const Step (&... pieces)[N]) {
+    std::array<Step, (N + ...)> steps{};
+    auto next = steps.begin();
+    ((next = std::copy(std::begin(pieces), std::end(pieces), next)), ...);
+    return steps;
 }
 
 // One drawing and where it leaves the current point.
