@@ -147,6 +147,36 @@ private slots:
         QCOMPARE(f.takeDrawn().size(), 1u);
     }
 
+    // The menu symbols themselves: switched off, a family draws at once; its neighbour in the
+    // same menu still asks.
+    void menuSymbolsFollowTheirFamilySwitch_data() {
+        QTest::addColumn<QString>("switchedOff");
+        QTest::addColumn<QString>("symbolItem");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("NPN off, NPN common base") << "npnt"
+                                                  << "base" << false;
+        QTest::newRow("NPN off, PNP common base") << "npnt"
+                                                  << "base1" << true;
+        QTest::newRow("JFETs off, P channel") << "jfett"
+                                              << "pchannel" << false;
+        QTest::newRow("diodes off, zener diode") << "dii"
+                                                 << "diode" << false;
+        QTest::newRow("diodes off, NPN common emitter") << "dii"
+                                                        << "emitter" << true;
+    }
+    void menuSymbolsFollowTheirFamilySwitch() {
+        QFETCH(QString, switchedOff);
+        QFETCH(QString, symbolItem);
+        QFETCH(bool, asks);
+        Form1Fixture f;
+        QVERIFY(f.trigger(switchedOff));
+        if (asks) f.dialogs.messageAnswers.push_back(platform::answer::kYes);
+        QVERIFY(f.trigger(symbolItem));
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+        QCOMPARE(f.dialogs.askedOf("message").size(), asks ? 1u : 0u);
+        QVERIFY(!f.takeDrawn().empty());
+    }
+
     // Switched on again, the family asks again, and No draws nothing.
     void switchedOnAgainAsksAgain() {
         Form1Fixture f;

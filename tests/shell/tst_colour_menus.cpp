@@ -221,6 +221,38 @@ private slots:
         QVERIFY(colourNear(f.surface(), on({1600, 1500}), kRed));
     }
 
+    // The transformers' and the transistors' items choose the one colour that every bipolar
+    // transistor and JFET draws in; the diodes have theirs.
+    void familySymbolsDrawInTheirColour_data() {
+        QTest::addColumn<QString>("colourItem");
+        QTest::addColumn<QString>("symbolItem");
+        QTest::newRow("Transformers, NPN common emitter") << "transformercolor"
+                                                          << "emitter";
+        QTest::newRow("Transformers, N channel JFET") << "transformercolor"
+                                                      << "nchannel";
+        QTest::newRow("Transistors, PNP common collector") << "transistorcolor"
+                                                           << "collector1";
+        QTest::newRow("Transistors, P channel JFET") << "transistorcolor"
+                                                     << "pchannel";
+        QTest::newRow("Diodes, PN diode") << "diodescolor"
+                                          << "pndoide";
+        QTest::newRow("Diodes, tunnel diode") << "diodescolor"
+                                              << "tunneldiode";
+    }
+    void familySymbolsDrawInTheirColour() {
+        QFETCH(QString, colourItem);
+        QFETCH(QString, symbolItem);
+        Form1Fixture f;
+        f.dialogs.colourAnswers.push_back(kRed);
+        QVERIFY(f.trigger(colourItem));
+        f.dialogs.messageAnswers.push_back(platform::answer::kYes);
+        QVERIFY(f.trigger(symbolItem));
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+        const auto drawn = f.takeDrawn();
+        QVERIFY(!drawn.empty());
+        for (const platform::Primitive& p : drawn) QCOMPARE(p.colour, kRed);
+    }
+
     // The wire colour is what the arrow keys draw with, until a new drawing sets black again.
     void wireDrawsInTheWireColourUntilNew() {
         Form1Fixture f;
