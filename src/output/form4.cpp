@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/colour.h"
+#include "platform/control_place.h"
 #include "platform/units.h"
 
 namespace output {
@@ -49,12 +50,6 @@ const LabelPlace kLabels[] = {
     {"Label17", "Supplied Current  ( in ampere )", kCaptionLeft, 2760},
 };
 
-QFont labelFont() {
-    QFont font("MS Sans Serif");
-    font.setPointSizeF(9.75);
-    return font;
-}
-
 }  // namespace
 
 Form4::Form4(platform::Dialogs& dialogs, platform::Printer& printer)
@@ -76,18 +71,13 @@ Form4::Form4(platform::Dialogs& dialogs, platform::Printer& printer)
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
 
-    const QFont font = labelFont();
+    const QFont font = platform::controlFont("MS Sans Serif", 9.75, false);
     for (const LabelPlace& place : kLabels) {
         auto* label = new QLabel(client_);
         label->setObjectName(QString::fromLatin1(place.name));
         label->setFont(font);
         label->move(twipsToPixels(place.left), twipsToPixels(place.top));
-        if (place.highlighted) {
-            label->setAutoFillBackground(true);
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::Window, platform::toQColor(kLightYellow));
-            label->setPalette(palette);
-        }
+        if (place.highlighted) platform::paintBackground(label, platform::toQColor(kLightYellow));
         setText(label, QString::fromLatin1(place.text));
     }
     setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());

@@ -25,8 +25,8 @@ int digitValue(char c) {
 }
 
 // Walks over the text one character of the number at a time. The leading-number reading skips
-// blanks anywhere in the number ("1 2" reads 12), as typed values always have been read; the
-// whole-text conversion allows blanks only around the number.
+// blanks anywhere in the number ("1 2" reads 12), so a value typed with a stray blank such as
+// "1 000" still reads whole; the whole-text conversion allows blanks only around the number.
 class Scanner {
 public:
     Scanner(std::string_view text, bool blanksInside) : text_(text), blanksInside_(blanksInside) {

@@ -26,8 +26,8 @@ struct Primitive {
     int penWidth = 1;
 };
 
-// The window's drawing surface: a persistent image drawn in twips without antialiasing, with the
-// pen state of the old window surface (colour, width, position) and its text rule.
+// The window's drawing surface: a persistent image drawn in twips without antialiasing, with a
+// pen (colour, width, position) that every operation uses and moves, and a text that ends its line.
 class Surface {
 public:
     using Listener = std::function<void(const Primitive&)>;

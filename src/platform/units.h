@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointF>
-
 namespace platform {
 
 // Every coordinate of the drawing is in twips (1/1440 inch); at 96 dots per inch a pixel is 15.
@@ -22,9 +20,6 @@ inline constexpr double toTwips(double pixels) {
 inline constexpr int twipsToPixels(double twips) {
     // Control places in twips are all multiples of 15 or near them; round to the nearest pixel.
     return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5));
-}
-inline QPointF toPixelPoint(Point p) {
-    return {toPixels(p.x), toPixels(p.y)};
 }
 
 }  // namespace platform

@@ -128,7 +128,8 @@ bool CanvasWidget::controlAt(QPoint pixel) const {
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     // A click on a control lying on the drawing (tool box, status bar, marker) belongs to that
-    // control, not to the drawing, even when the control passes it on; so does its release.
+    // control, not to the drawing, even when the control passes it on; so do its moves and its
+    // release.
     pressedOnControl_ = controlAt(event->position().toPoint());
     if (pressedOnControl_) return;
     if (handlers_.mouseDown)
@@ -137,6 +138,9 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+    // A button pressed on a control holds the mouse for that control until it is released: the
+    // moves of that drag are not the drawing's, however far they wander over it.
+    if (pressedOnControl_ && event->buttons() != Qt::NoButton) return;
     if (handlers_.mouseMove)
         handlers_.mouseMove(buttonsHeld(event->buttons()), platform::toTwips(event->position().x()),
                             platform::toTwips(event->position().y()));

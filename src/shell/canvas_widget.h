@@ -26,7 +26,7 @@ public:
 
     void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
 
-    // The key code of the old keyboard interface for a Qt key (37 left, 38 up, 39 right, 40 down,
+    // The virtual-key code of a Qt key (37 left, 38 up, 39 right, 40 down,
     // letters and digits as their upper-case character codes); 0 for keys it has no code for.
     static int keyCodeOf(const QKeyEvent& event);
 

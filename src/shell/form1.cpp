@@ -109,7 +109,7 @@ void Form1::moveMarkerToCurrentPoint() {
 }
 
 void Form1::placeMarkerAbove(double left, double pointY) {
-    // The marker's place is kept in single precision, as the control's coordinates were.
+    // Control places are single precision numbers, so the marker's is rounded to one.
     placeMarker(static_cast<float>(left), static_cast<float>(pointY - kMarkerAbovePoint));
 }
 

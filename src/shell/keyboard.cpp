@@ -16,7 +16,7 @@ struct ArrowKey {
     double markerOffset;   // the marker's left edge from the new x
 };
 
-// The old keyboard codes of the arrow keys (see CanvasWidget::keyCodeOf).
+// The virtual-key codes of the arrow keys (see CanvasWidget::keyCodeOf).
 constexpr ArrowKey kArrowKeys[] = {
     {37, 2, {-1, 0}, 110, 0},
     {39, 1, {1, 0}, 110, 0},

@@ -196,8 +196,6 @@ void Form1::buildMenus() {
         }
         action->setObjectName(name);
         if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-        // The pop-up menu is not on the menu bar, so its items' shortcuts must not be either.
-        action->setShortcutContext(Qt::WindowShortcut);
         action->setCheckable(item.checkable);
         action->setChecked(item.checked);
         if (item.handler) {

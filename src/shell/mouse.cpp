@@ -122,7 +122,7 @@ void Form1::Form_MouseUp(int button, double x, double y) {
 }
 
 void Form1::eraser1(double&, double&) {
-    // The three settings flip each on its own, as erase mode has always toggled them.
+    // Each of the three flips from its own value; none is derived from another.
     surface_.setPenWidth(surface_.penWidth() == kErasePenWidth ? kNormalPenWidth : kErasePenWidth);
     state_.erasing = state_.erasing == 0 ? 1 : 0;
     eraseBanner_->setHidden(!eraseBanner_->isHidden());

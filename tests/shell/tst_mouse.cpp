@@ -292,6 +292,47 @@ private slots:
         QCOMPARE(f.state().saved, 100);
         QVERIFY(f.drawn.empty());
     }
+
+    // A drag that starts on one of those controls is that control's too: with the button still
+    // held, moving out over the drawing neither strokes with the pencil nor erases.
+    void dragFromAControlIsNotADrawingDrag_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tool");
+        for (const char* control : {"Picture1", "Frame2", "sb"})
+            for (const char* tool : {"pencil1", "eraser"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(control, tool)))
+                    << QString(control) << QString(tool);
+    }
+    void dragFromAControlIsNotADrawingDrag() {
+        QFETCH(QString, control);
+        QFETCH(QString, tool);
+        Form1Fixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QWindow* window = f.form->windowHandle();
+        const auto onCanvas = [&](double x, double y) {
+            return f.canvas()->mapTo(f.form.get(), Form1Fixture::pixelOf(x, y));
+        };
+        f.state().x = 3000;
+        f.state().y = 4500;
+        for (int i = 0; i < 20; ++i) f.key(Qt::Key_Right);
+        QVERIFY(f.trigger(tool));
+        QTest::mouseClick(window, Qt::LeftButton, {}, onCanvas(4000, 3000));
+        const Point point{f.state().x, f.state().y};
+        const Point marker = f.form->markerPlace();
+        f.takeDrawn();
+
+        auto* widget = f.form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QTest::mousePress(window, Qt::LeftButton, {}, widget->mapTo(f.form.get(), QPoint(3, 3)));
+        for (double x = 3300; x <= 3900; x += 150) QTest::mouseMove(window, onCanvas(x, 4500));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, onCanvas(3900, 4500));
+
+        QVERIFY(f.drawn.empty());
+        QCOMPARE(f.surface().colourAt({3600, 4500}), platform::kBlack);
+        QCOMPARE((Point{f.state().x, f.state().y}), point);
+        QCOMPARE(f.form->markerPlace(), marker);
+    }
 };
 
 TRELLWICK_TEST_MAIN(MouseTest)

@@ -257,19 +257,52 @@ private slots:
         QCOMPARE(f.surface().penColour(), platform::kBlack);
     }
 
-    void resistorZigZagEndsAboveTheAxis() {
+    // One unbroken zig-zag across its band, ending a little off the axis while the point moves
+    // on along it.
+    void resistorZigZag_data() {
+        QTest::addColumn<int>("dirn");
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<Point>("zigZagEnd");
+        QTest::addColumn<Point>("pointEnd");
+        QTest::addColumn<double>("bandFrom");  // across the direction: y for right and left
+        QTest::addColumn<double>("bandTo");
+        QTest::newRow("right") << 1 << 9 << Point{1050, -40} << Point{1050, 0} << -100.0 << 200.0;
+        QTest::newRow("left") << 2 << 9 << Point{-1050, 40} << Point{-1050, 0} << -200.0 << 100.0;
+        QTest::newRow("up") << 3 << 8 << Point{40, -750} << Point{0, -750} << -100.0 << 200.0;
+        QTest::newRow("down") << 4 << 8 << Point{-40, 750} << Point{0, 750} << -200.0 << 100.0;
+    }
+    void resistorZigZag() {
+        QFETCH(int, dirn);
+        QFETCH(int, segments);
+        QFETCH(Point, zigZagEnd);
+        QFETCH(Point, pointEnd);
+        QFETCH(double, bandFrom);
+        QFETCH(double, bandTo);
         Form1Fixture f;
+        f.state().x = 4000;
+        f.state().y = 3000;
+        f.state().dirn = dirn;
         place(f, kResistor, "10");
         const auto lines = ofKind(f.drawn, Primitive::Kind::Line);
-        QCOMPARE(lines.size(), std::size_t(9));
-        QCOMPARE(lines.front().a, (Point{1600, 1500}));
-        // One unbroken zig-zag.
-        for (std::size_t i = 1; i < lines.size(); ++i) QCOMPARE(lines[i].a, lines[i - 1].b);
-        QCOMPARE(lines.back().b, (Point{2650, 1460}));
-        QCOMPARE(f.state().x, 2650.0);
-        QCOMPARE(f.state().y, 1500.0);
-        // Its first segment is really on the image.
-        QVERIFY(colourNear(f.surface(), {1650, 1450}, platform::kBlack));
+        QCOMPARE(lines.size(), std::size_t(segments));
+        QCOMPARE(lines.front().a, (Point{4000, 3000}));
+        const bool horizontal = dirn <= 2;
+        double low = 0, high = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) QCOMPARE(lines[i].a, lines[i - 1].b);
+            const double across = horizontal ? lines[i].b.y - 3000 : lines[i].b.x - 4000;
+            low = std::min(low, across);
+            high = std::max(high, across);
+            // Every segment is really on the image.
+            const Point middle{(lines[i].a.x + lines[i].b.x) / 2,
+                               (lines[i].a.y + lines[i].b.y) / 2};
+            QVERIFY2(colourNear(f.surface(), middle, platform::kBlack),
+                     qPrintable(QString::number(i)));
+        }
+        QCOMPARE(low, bandFrom);
+        QCOMPARE(high, bandTo);
+        QCOMPARE(lines.back().b, (Point{4000 + zigZagEnd.x, 3000 + zigZagEnd.y}));
+        QCOMPARE((Point{f.state().x, f.state().y}), (Point{4000 + pointEnd.x, 3000 + pointEnd.y}));
     }
 
     void inductorCoilCirclesTouchEachOthersCentres() {

@@ -309,9 +309,16 @@ private slots:
         Form1Fixture f;
         QVERIFY(f.trigger("battery"));
         click(f, "Option4");
+        const char* const coloured[] = {"Option2", "Option3", "Option4", "Option5", "bat", "sup"};
+        // As an earlier back colour would have left them.
+        for (const char* name : coloured) {
+            QPalette red = control(f, name)->palette();
+            red.setColor(QPalette::Window, Qt::red);
+            control(f, name)->setPalette(red);
+        }
         f.form->Form_Load();
         QVERIFY(!checked(f, "Option4"));
-        for (const char* name : {"Option2", "Option3", "Option4", "Option5", "bat", "sup"}) {
+        for (const char* name : coloured) {
             QWidget* widget = control(f, name);
             QVERIFY(widget->autoFillBackground());
             QCOMPARE(widget->palette().color(QPalette::Window), QColor(Qt::white));
@@ -371,6 +378,35 @@ private slots:
         if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
         if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
         QCOMPARE(text, caption);
+    }
+
+    // The font each control shows, whatever it would take over from the frame it lies in.
+    void controlFonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        for (const char* frame : {"sup", "bat"})
+            QTest::newRow(frame) << frame << "MS Sans Serif" << 9.75 << true;
+        for (const char* option : {"Option2", "Option3", "Option4", "Option5"})
+            QTest::newRow(option) << option << "Arial" << 9.75 << true;
+        for (const char* typeLabel : {"Label11", "Label13"})
+            QTest::newRow(typeLabel) << typeLabel << "Times New Roman" << 12.0 << true;
+        for (const char* valueLabel : {"Label12", "Label28"})
+            QTest::newRow(valueLabel) << valueLabel << "Times New Roman" << 11.25 << true;
+        QTest::newRow("Command7") << "Command7"
+                                  << "MS Sans Serif" << 9.75 << false;
+    }
+    void controlFonts() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        Form1Fixture f;
+        const QFont font = control(f, qPrintable(name))->font();
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.bold(), bold);
     }
 
     void buttonsAndOptionsShowTheHand() {

@@ -72,7 +72,7 @@ void ValueDialog::build() {
     label28_ = caption(bat_, "Label28", "Enter the Value",
                        platform::twipsRect(240, 1320, 1935, 255), 11.25);
     command7_ = button(bat_, "Command7", "Cancel", platform::twipsRect(1800, 1800, 975, 375));
-    command7_->setFont(QFont("MS Sans Serif", 9.75));
+    command7_->setFont(platform::controlFont("MS Sans Serif", 9.75, false));
 
     // The options, the value box and Ok lie over both frames but belong to the window, so
     // hiding a frame leaves them as they are. Option1, off the window, completes the group.

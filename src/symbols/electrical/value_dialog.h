@@ -19,7 +19,8 @@ namespace symbols::electrical {
 // The supply and battery panel laid over the drawing: two frames at one place sharing the kind
 // options, the value box and Ok. Ok reads the value, grows a supply's total and draws the chosen
 // symbol at the current point; Cancel closes without drawing. The handlers show, hide, enable and
-// clear the controls exactly in the order the panel has always done it.
+// clear the controls one step at a time, because Ok draws by whichever option the earlier steps
+// leave selected.
 class ValueDialog : public QObject {
     Q_OBJECT
 public:

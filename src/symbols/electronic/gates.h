@@ -1,0 +1,27 @@
+#pragma once
+
+#include "symbols/geometry.h"
+#include "symbols/symbol_context.h"
+
+// The logic gates. AND, NAND, OR and NOR are drawn facing right and only while the drawing
+// direction is right; whatever the direction, they take the gates' colour and place the marker.
+namespace symbols::electronic {
+
+void andGate(SymbolContext& context);
+void nandGate(SymbolContext& context);
+void orGate(SymbolContext& context);
+void norGate(SymbolContext& context);
+
+// What every gate shares: it asks while askgate is 1, under its own title, and draws in gatecol.
+constexpr Symbol gateSymbol(const char* title) {
+    return {.title = title,
+            .askFlag = &shell::DrawingState::askgate,
+            .penColour = &shell::DrawingState::gatecol};
+}
+
+// The inverting gates end their outline with a small circle, radius 30, at the output.
+constexpr Step inversionBubble(double dx, double dy) {
+    return circle(dx, dy, 30);
+}
+
+}  // namespace symbols::electronic

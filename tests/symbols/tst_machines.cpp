@@ -1,0 +1,366 @@
+#include <QTest>
+
+#include "support/drawing_probe.h"
+#include "support/form1_fixture.h"
+#include "support/test_main.h"
+#include "symbols/drawn_text.h"
+#include "symbols/placing.h"
+
+using platform::Point;
+using platform::Primitive;
+using shell::DrawingState;
+using symbols_testing::askNothing;
+using symbols_testing::colourInArea;
+using symbols_testing::describe;
+using symbols_testing::kEntry;
+using symbols_testing::ofKind;
+using symbols_testing::placeAt;
+using testing_support::colourNear;
+using testing_support::Form1Fixture;
+using testing_support::kBlue;
+using testing_support::kGreen;
+using testing_support::kRed;
+
+namespace {
+
+// The machines, the field winding and the transformers share the frame's behaviour; each row
+// names a point where the drawing must show, as an offset from the entry point.
+struct Routine {
+    const char* item;
+    int DrawingState::*askFlag;
+    platform::ColourValue DrawingState::*colour;
+    const char* title;
+    Point move;
+    Point drawnAt;
+};
+
+const Routine kRoutines[] = {
+    {"acgenerator",
+     &DrawingState::askgen,
+     &DrawingState::gencol,
+     "This draws an AC GENERATOR",
+     {0, 820},
+     {300, 410}},
+    {"dcgenerator",
+     &DrawingState::askgen,
+     &DrawingState::gencol,
+     "This draws a DC GENERATOR",
+     {0, 820},
+     {300, 410}},
+    {"acmotor",
+     &DrawingState::askmot,
+     &DrawingState::motcol,
+     "This draws an AC MOTOR",
+     {0, 820},
+     {300, 410}},
+    {"dcmotor",
+     &DrawingState::askmot,
+     &DrawingState::motcol,
+     "This draws a DC MOTOR",
+     {0, 820},
+     {300, 410}},
+    {"armature",
+     &DrawingState::askarm,
+     &DrawingState::armcol,
+     "This draws an ARMATURE",
+     {0, 820},
+     {300, 410}},
+    {"field",
+     &DrawingState::askfld,
+     &DrawingState::fldcol,
+     "This draws a FIELD",
+     {1500, 0},
+     {750, -150}},
+    {"singlephase",
+     &DrawingState::asktrans,
+     &DrawingState::transcol,
+     "This draws a SINGLE PHASE TRANSFORMER",
+     {0, 0},
+     {650, 850}},
+    {"centertapped",
+     &DrawingState::asktrans,
+     &DrawingState::transcol,
+     "This draws a CENTER TAPPED TRANSFORMER",
+     {0, 0},
+     {650, 850}},
+};
+
+const Routine& routineOf(const QString& item) {
+    for (const Routine& routine : kRoutines)
+        if (item == routine.item) return routine;
+    return kRoutines[0];
+}
+
+void addRoutineRows() {
+    QTest::addColumn<QString>("item");
+    for (const Routine& routine : kRoutines) QTest::newRow(routine.item) << QString(routine.item);
+}
+
+Point offset(Point p, Point by) {
+    return {p.x + by.x, p.y + by.y};
+}
+
+// The primitives moved by an offset, for comparing drawings made at different points.
+QStringList describeMoved(std::vector<Primitive> drawn, Point by) {
+    for (Primitive& p : drawn) {
+        p.a = offset(p.a, by);
+        p.b = offset(p.b, by);
+    }
+    return describe(drawn);
+}
+
+}  // namespace
+
+class MachinesTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Shared by all eight routines.
+
+    void declinedChangesNothing_data() { addRoutineRows(); }
+    void declinedChangesNothing() {
+        QFETCH(QString, item);
+        const Routine& r = routineOf(item);
+        Form1Fixture f;
+        f.state().*r.colour = kRed;
+        f.state().x = kEntry.x;
+        f.state().y = kEntry.y;
+        f.surface().setPenColour(kBlue);
+        f.dialogs.messageAnswers = {platform::answer::kNo};
+
+        QVERIFY(f.trigger(item));
+
+        const auto asked = f.dialogs.askedOf("message");
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(asked[0].prompt, QString(" Do you want to Continue ?"));
+        QCOMPARE(asked[0].buttons, platform::buttons::kYesNoQuestion);
+        QCOMPARE(asked[0].title, QString(r.title));
+        QVERIFY(f.drawn.empty());
+        QCOMPARE(f.surface().penColour(), kBlue);
+        QCOMPARE((Point{f.state().x, f.state().y}), kEntry);
+        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
+        QCOMPARE(f.state().saved, 100);
+        QCOMPARE(f.state().turn, 0);
+    }
+
+    // Only the routine's own family flag makes it ask, and asking changes nothing drawn.
+    void asksWhileItsFamilysFlagIsOne_data() { addRoutineRows(); }
+    void asksWhileItsFamilysFlagIsOne() {
+        QFETCH(QString, item);
+        const Routine& r = routineOf(item);
+        Form1Fixture asking;
+        askNothing(asking.state());
+        asking.state().*r.askFlag = 1;
+        asking.dialogs.messageAnswers = {platform::answer::kYes};
+        QVERIFY(asking.trigger(item));
+
+        Form1Fixture silent;  // every other flag stays at its start-up 1
+        silent.state().*r.askFlag = 0;
+        QVERIFY(silent.trigger(item));
+
+        QCOMPARE(asking.dialogs.askedOf("message").size(), std::size_t(1));
+        QVERIFY(silent.dialogs.asked.empty());
+        QVERIFY(asking.dialogs.unexpected.isEmpty());
+        QVERIFY(!asking.drawn.empty());
+        QCOMPARE(describe(silent.drawn), describe(asking.drawn));
+    }
+
+    void drawsInItsFamilysColour_data() { addRoutineRows(); }
+    void drawsInItsFamilysColour() {
+        QFETCH(QString, item);
+        const Routine& r = routineOf(item);
+        Form1Fixture f;
+        DrawingState& s = f.state();
+        // Every other pen colour different, so that a wrong field shows.
+        s.rescol = s.indcol = s.capcol = s.motcol = s.gencol = s.transcol = kBlue;
+        s.armcol = s.fldcol = s.gatecol = s.diodecol = s.ampcol = s.bufcol = kGreen;
+        s.*r.colour = kRed;
+        placeAt(f, r.item, kEntry);
+
+        QVERIFY(!f.drawn.empty());
+        for (const Primitive& p : f.drawn) QCOMPARE(p.colour, kRed);
+        QVERIFY(colourNear(f.surface(), offset(kEntry, r.drawnAt), kRed));
+        QCOMPARE(f.surface().penColour(), kRed);
+    }
+
+    void unsetColourDrawsBlack_data() { addRoutineRows(); }
+    void unsetColourDrawsBlack() {
+        QFETCH(QString, item);
+        const Routine& r = routineOf(item);
+        Form1Fixture f;
+        f.surface().setPenColour(kRed);
+        placeAt(f, r.item, kEntry);
+        for (const Primitive& p : f.drawn) QCOMPARE(p.colour, platform::kBlack);
+        QVERIFY(colourNear(f.surface(), offset(kEntry, r.drawnAt), platform::kBlack));
+        QCOMPARE(f.surface().penColour(), platform::kBlack);
+    }
+
+    // The same drawing and the same move whatever the direction holds; the marker stays.
+    void sameWhateverTheDirection_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("dirn");
+        for (const Routine& r : kRoutines)
+            for (int dirn : {1, 2, 3, 4, 0, 9})
+                QTest::addRow("%s, dirn %d", r.item, dirn) << QString(r.item) << dirn;
+    }
+    void sameWhateverTheDirection() {
+        QFETCH(QString, item);
+        QFETCH(int, dirn);
+        const Routine& r = routineOf(item);
+        Form1Fixture reference;
+        placeAt(reference, r.item, {1600, 1500});
+
+        Form1Fixture f;
+        f.state().dirn = dirn;
+        placeAt(f, r.item, kEntry);
+
+        QCOMPARE((Point{f.state().x, f.state().y}), offset(kEntry, r.move));
+        QCOMPARE(describe(f.drawn), describeMoved(reference.drawn, {kEntry.x - 1600, 1000}));
+        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
+        QCOMPARE(f.state().dirn, dirn);
+        QCOMPARE(f.state().saved, 0);
+    }
+
+    // A wire drawn next goes on from where the routine left the point: below a machine's lower
+    // bracket, at the end of the field's right lead, at a transformer's entry point.
+    void wireGoesOnFromTheEnd_data() { addRoutineRows(); }
+    void wireGoesOnFromTheEnd() {
+        QFETCH(QString, item);
+        const Routine& r = routineOf(item);
+        Form1Fixture f;
+        placeAt(f, r.item, kEntry);
+        f.takeDrawn();
+        f.key(Qt::Key_Down);
+        QVERIFY(!f.drawn.empty());
+        QCOMPARE(f.drawn.front().a, offset(kEntry, r.move));
+        QVERIFY(colourNear(f.surface(), offset(kEntry, {r.move.x, r.move.y + 40}), platform::kBlack,
+                           0));
+    }
+
+    // The machines.
+
+    void bodyHangsBelowThePoint_data() {
+        QTest::addColumn<QString>("item");
+        for (const char* item : {"acgenerator", "dcgenerator", "acmotor", "dcmotor", "armature"})
+            QTest::newRow(item) << QString(item);
+    }
+    void bodyHangsBelowThePoint() {
+        QFETCH(QString, item);
+        Form1Fixture f;
+        placeAt(f, qPrintable(item), kEntry);
+        const auto shows = [&](Point at) {
+            return colourNear(f.surface(), offset(kEntry, at), platform::kBlack, 0);
+        };
+        // The bars of both brackets, the legs and both sides of the body.
+        QVERIFY(shows({0, 10}));
+        QVERIFY(shows({0, 810}));
+        QVERIFY(shows({-150, 90}));
+        QVERIFY(shows({135, 90}));
+        QVERIFY(shows({-135, 760}));
+        QVERIFY(shows({170, 760}));
+        QVERIFY(shows({-300, 410}));
+        QVERIFY(shows({300, 410}));
+        // Nothing above the point nor below the lower bracket; the body is hollow below its letter.
+        QVERIFY(!shows({0, -60}));
+        QVERIFY(!shows({0, 885}));
+        QVERIFY(!shows({100, 600}));
+    }
+
+    void directCurrentAddsOnlyTheBar_data() {
+        QTest::addColumn<QString>("ac");
+        QTest::addColumn<QString>("dc");
+        QTest::newRow("generators") << "acgenerator"
+                                    << "dcgenerator";
+        QTest::newRow("motors") << "acmotor"
+                                << "dcmotor";
+    }
+    void directCurrentAddsOnlyTheBar() {
+        QFETCH(QString, ac);
+        QFETCH(QString, dc);
+        Form1Fixture a;
+        placeAt(a, qPrintable(ac), kEntry);
+        Form1Fixture d;
+        placeAt(d, qPrintable(dc), kEntry);
+
+        QCOMPARE(describe(d.drawn), describe(a.drawn) << "line 2950,2820 3090,2820 #0");
+        // The bar stands over the letter, and the pen is left at its end.
+        const auto letter = ofKind(d.drawn, Primitive::Kind::Text);
+        QCOMPARE(letter.size(), std::size_t(1));
+        QVERIFY(letter[0].a.y > 2820);
+        QCOMPARE(d.surface().penPosition(), (Point{3090, 2820}));
+        QVERIFY(colourNear(d.surface(), {3020, 2820}, platform::kBlack, 0));
+        QVERIFY(!colourNear(a.surface(), {3020, 2820}, platform::kBlack, 0));
+    }
+
+    void generatorAndMotorDifferOnlyByTheLetter_data() {
+        QTest::addColumn<QString>("generator");
+        QTest::addColumn<QString>("motor");
+        QTest::newRow("A.C.") << "acgenerator"
+                              << "acmotor";
+        QTest::newRow("D.C.") << "dcgenerator"
+                              << "dcmotor";
+    }
+    void generatorAndMotorDifferOnlyByTheLetter() {
+        QFETCH(QString, generator);
+        QFETCH(QString, motor);
+        Form1Fixture g;
+        placeAt(g, qPrintable(generator), kEntry);
+        Form1Fixture m;
+        placeAt(m, qPrintable(motor), kEntry);
+        QStringList expected = describe(g.drawn);
+        expected.replaceInStrings("'G'", "'M'");
+        QCOMPARE(describe(m.drawn), expected);
+    }
+
+    void lettersInsideTheBodyOrBesideIt_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("generator") << "acgenerator" << QStringList{"text 2950,2840 'G' #255"};
+        QTest::newRow("motor") << "dcmotor" << QStringList{"text 2950,2840 'M' #255"};
+        QTest::newRow("armature") << "armature"
+                                  << QStringList{"text 3300,2510 'A' #255",
+                                                 "text 3300,3210 'AA' #255"};
+    }
+    void lettersInsideTheBodyOrBesideIt() {
+        QFETCH(QString, item);
+        QFETCH(QStringList, texts);
+        Form1Fixture f;
+        f.state().gencol = f.state().motcol = f.state().armcol = kRed;
+        placeAt(f, qPrintable(item), kEntry);
+        const auto drawnTexts = ofKind(f.drawn, Primitive::Kind::Text);
+        QCOMPARE(describe(drawnTexts), texts);
+        // The letters are really painted, in the family's colour.
+        for (const Primitive& text : drawnTexts)
+            QVERIFY(colourInArea(f.surface(), text.a, {150, 200}, kRed));
+    }
+
+    // One machine below the other: 20 twips between the first's lower and the second's upper bar.
+    void stackedMachinesLeaveAGap() {
+        Form1Fixture f;
+        placeAt(f, "acgenerator", kEntry);
+        const auto first = f.takeDrawn();
+        QVERIFY(f.trigger("dcmotor"));
+        const auto second = f.takeDrawn();
+
+        double firstLowest = 0;
+        for (const Primitive& p : ofKind(first, Primitive::Kind::Line))
+            firstLowest = std::max({firstLowest, p.a.y, p.b.y});
+        double secondHighest = 1e9;
+        for (const Primitive& p : ofKind(second, Primitive::Kind::Line))
+            secondHighest = std::min({secondHighest, p.a.y, p.b.y});
+        QCOMPARE(firstLowest, kEntry.y + 810);
+        QCOMPARE(secondHighest, kEntry.y + 830);
+        QCOMPARE(f.state().y, kEntry.y + 1640);
+    }
+
+    void newColourOnlyForTheNextMachine() {
+        Form1Fixture f;
+        placeAt(f, "acgenerator", kEntry);
+        f.state().gencol = kRed;
+        placeAt(f, "acgenerator", offset(kEntry, {1000, 0}));
+        QVERIFY(colourNear(f.surface(), offset(kEntry, {300, 410}), platform::kBlack, 0));
+        QVERIFY(colourNear(f.surface(), offset(kEntry, {1300, 410}), kRed, 0));
+    }
+};
+
+TRELLWICK_TEST_MAIN(MachinesTest)
+#include "tst_machines.moc"
