@@ -234,6 +234,8 @@ private slots:
                                                            << "collector1";
         QTest::newRow("Transistors, P channel JFET") << "transistorcolor"
                                                      << "pchannel";
+        QTest::newRow("Transistors, single phase transformer") << "transistorcolor"
+                                                               << "singlephase";
         QTest::newRow("Diodes, PN diode") << "diodescolor"
                                           << "pndoide";
         QTest::newRow("Diodes, tunnel diode") << "diodescolor"
