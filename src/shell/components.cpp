@@ -1,5 +1,3 @@
-#include <QAction>
-
 #include "shell/form1.h"
 #include "symbols/electrical/passives.h"
 #include "symbols/electrical/value_dialog.h"
@@ -28,12 +26,6 @@ void Form1::suppl(double&, double&) {
 }
 void Form1::batter(double&, double&) {
     valueDialog_->batter();
-}
-
-void Form1::jj_Click() {
-    state_.autojump = state_.autojump == 1 ? 0 : 1;
-    QAction* item = action("jj");
-    item->setChecked(!item->isChecked());
 }
 
 }  // namespace shell

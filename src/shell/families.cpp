@@ -39,4 +39,18 @@ std::span<const NeverAskingGroup> neverAskingGroups() {
     return kNeverAsking;
 }
 
+int DrawingState::*askFlagOfItem(std::string_view askItem) {
+    for (const Family& family : kFamilies)
+        if (family.askItem == askItem) return family.askFlag;
+    return nullptr;
+}
+
+ColourValue DrawingState::*penColourOfItem(std::string_view colourItem) {
+    for (const Family& family : kFamilies)
+        if (family.colourItem == colourItem) return family.penColour;
+    for (const NeverAskingGroup& group : kNeverAsking)
+        if (group.colourItem && group.colourItem == colourItem) return group.penColour;
+    return nullptr;
+}
+
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "shell/drawing_state.h"
 
@@ -26,5 +27,11 @@ struct NeverAskingGroup {
 // The thirteen asking families, motors first and op-amp last.
 std::span<const Family> families();
 std::span<const NeverAskingGroup> neverAskingGroups();
+
+// The ask flag that an Ask Confirmation item toggles; nullptr for any other name.
+int DrawingState::*askFlagOfItem(std::string_view askItem);
+// The pen colour that a Components Color item chooses, looked up in both tables; nullptr for an
+// item without a colour of its own, or any other name.
+ColourValue DrawingState::*penColourOfItem(std::string_view colourItem);
 
 }  // namespace shell

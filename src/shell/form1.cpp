@@ -72,7 +72,12 @@ void Form1::setCaption(const QString& caption) {
 
 void Form1::Form_Load() {
     setCaption(QString(kNewFileTitle) + kTitleSuffix);
-    for (const Family& family : families()) state_.*family.askFlag = 1;
+    // Every family asks again, and its Ask Confirmation item shows it: a mark left cleared would
+    // say the opposite of what the family does.
+    for (const Family& family : families()) {
+        state_.*family.askFlag = 1;
+        action(family.askItem)->setChecked(true);
+    }
     state_.backcol = platform::kWhite;
     state_.forecol = platform::kBlack;
     valueDialog_->setBackColour(state_.backcol);

@@ -259,6 +259,12 @@ private:
     QTimer* timer2_ = nullptr;
     platform::Point markerPlace_;
 
+    // --- Colour menus ---
+    // Opens the colour dialog and, unless the user cancels, stores its colour in the field.
+    bool chooseColourInto(ColourValue DrawingState::*field);
+    // The colour dialog opens on the colour last chosen in it, black the first time.
+    ColourValue commonDialog3Colour_ = platform::kBlack;
+
     // --- Symbols: the supply and battery value dialog (its controls are children of the canvas).
     symbols::electrical::ValueDialog* valueDialog_ = nullptr;
 

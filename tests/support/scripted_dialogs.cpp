@@ -50,8 +50,8 @@ platform::FileChoice ScriptedDialogs::saveFile(const platform::SaveRequest& requ
     return {};
 }
 
-std::optional<platform::ColourValue> ScriptedDialogs::chooseColour(platform::ColourValue) {
-    asked.push_back({.kind = "colour"});
+std::optional<platform::ColourValue> ScriptedDialogs::chooseColour(platform::ColourValue initial) {
+    asked.push_back({.kind = "colour", .initialColour = initial});
     if (auto answer = take(colourAnswers)) return *answer;
     unexpected << "colour dialog";
     return std::nullopt;

@@ -24,6 +24,7 @@ public:
         QString filter;
         QString defaultExtension;
         bool overwritePrompt = false;
+        platform::ColourValue initialColour = 0;  // the colour a colour dialog opened on
     };
 
     std::deque<int> messageAnswers;
