@@ -5,6 +5,7 @@
 #include "platform/pictures.h"
 #include "shell/canvas_widget.h"
 #include "shell/form1.h"
+#include "shell/ownerless_window.h"
 
 namespace shell {
 
@@ -121,12 +122,7 @@ output::Form4* Form1::outputWindow() const {
 }
 
 output::Form4& Form1::form4() {
-    if (!form4_) {
-        form4_ = new output::Form4(dialogs_, printer_);
-        // The window has no owner, so it goes when the main window goes.
-        connect(this, &QObject::destroyed, form4_, [window = form4_.data()] { delete window; });
-    }
-    return *form4_;
+    return ownerlessWindow(form4_, this, dialogs_, printer_);
 }
 
 void Form1::runOutputComputation() {

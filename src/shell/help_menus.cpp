@@ -2,6 +2,7 @@
 #include <QPointer>
 
 #include "shell/form1.h"
+#include "shell/ownerless_window.h"
 #include "windows/form2.h"
 #include "windows/form3.h"
 
@@ -9,17 +10,12 @@ namespace shell {
 
 namespace {
 
-// Shows the window, creating it first when there is none. The window has no owner, so it goes
-// when the main window goes. A window already on the screen only comes to the front.
+// A window already on the screen only comes to the front.
 template <class Window>
 void showOwnerless(QPointer<Window>& window, QObject* mainWindow) {
-    if (!window) {
-        window = new Window;
-        QObject::connect(mainWindow, &QObject::destroyed, window,
-                         [created = window.data()] { delete created; });
-    }
-    window->show();
-    window->raise();
+    Window& shown = ownerlessWindow(window, mainWindow);
+    shown.show();
+    shown.raise();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "output/form4.h"
+#include "support/closed_windows.h"
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
 #include "symbols/value_dialog_driver.h"
@@ -11,6 +12,8 @@
 
 using testing_support::Form1Fixture;
 using value_rows::compareRows;
+
+using testing_support::deleteClosedWindows;
 
 namespace {
 
@@ -28,10 +31,6 @@ int visibleLabels(output::Form4* window) {
     for (QLabel* label : window->findChildren<QLabel*>())
         if (label->isVisibleTo(window)) ++visible;
     return visible;
-}
-
-void deleteClosedWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/closed_windows.h"
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
 #include "windows/banner.h"
@@ -13,14 +14,12 @@
 using testing_support::Form1Fixture;
 using windows::Form3;
 
+using testing_support::deleteClosedWindows;
+
 namespace {
 
 QPushButton* button(Form3& box, const char* name) {
     return box.findChild<QPushButton*>(name);
-}
-
-void deleteClosedWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/closed_windows.h"
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
 #include "windows/form2.h"
 
 using testing_support::Form1Fixture;
 using windows::Form2;
+
+using testing_support::deleteClosedWindows;
 
 namespace {
 
@@ -44,10 +47,6 @@ QList<int> widenToTheEnd(Form2& w) {
         widths << w.outerWidth();
     }
     return widths;
-}
-
-void deleteClosedWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

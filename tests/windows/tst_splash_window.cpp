@@ -6,11 +6,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/closed_windows.h"
 #include "support/test_main.h"
 #include "windows/banner.h"
 #include "windows/form6.h"
 
 using windows::Form6;
+
+using testing_support::deleteClosedWindows;
 
 namespace {
 
@@ -30,10 +33,6 @@ struct Splash {
     QTimer* timer(const char* name) const { return window->findChild<QTimer*>(name); }
     QProgressBar* bar() const { return window->findChild<QProgressBar*>("ProgressBar1"); }
 };
-
-void deleteClosedWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 bool isWhite(QRgb pixel) {
     return (pixel & 0xFFFFFF) == 0xFFFFFF;
