@@ -52,22 +52,22 @@ constexpr double kImageStep = 600;
 constexpr double kImageSize = 615;
 
 // Turns the mouse on the tool box's controls into their clicks and moves. A click is a left press
-// and release on the same control; a double click counts once. No press or release on the box
-// reaches the drawing, nor does a move with a button held. A move with no button over the title
-// or the frame goes on to the drawing's handler, which moves the box while it is picked up: the
-// pointer stands on the box's corner then, so the box keeps up in whichever way it goes.
+// and release on the same control; a double click counts once. Nothing done with the mouse on the
+// box is the drawing's, except a move with no button over the title or the frame: that is handed
+// to `passOn` with its place on the drawing, in pixels.
 class ToolBoxMouse : public QObject {
 public:
     struct Handlers {
         std::function<void()> click;
-        std::function<void()> mouseMove;  // none: the move goes on to the drawing
+        std::function<void()> mouseMove;  // none: the move is passed on
     };
 
-    using QObject::QObject;
+    ToolBoxMouse(QWidget* box, std::function<void(QPoint)> passOn)
+        : QObject(box), drawing_(box->parentWidget()), passOn_(std::move(passOn)) {}
 
     void watch(QWidget* control, Handlers handlers) {
         control->installEventFilter(this);
-        if (handlers.mouseMove) control->setMouseTracking(true);
+        control->setMouseTracking(true);
         handlers_.insert(control, std::move(handlers));
     }
 
@@ -95,11 +95,13 @@ protected:
                 return true;
             }
             case QEvent::MouseMove: {
-                if (found->mouseMove) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (found->mouseMove)
                     found->mouseMove();
-                    return true;
-                }
-                return static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+                else if (mouse->buttons() == Qt::NoButton)
+                    passOn_(static_cast<QWidget*>(watched)->mapTo(drawing_,
+                                                                  mouse->position().toPoint()));
+                return true;
             }
             default:
                 return false;
@@ -107,6 +109,8 @@ protected:
     }
 
 private:
+    QWidget* drawing_;
+    std::function<void(QPoint)> passOn_;
     QHash<QObject*, Handlers> handlers_;
     QObject* pressed_ = nullptr;
 };
@@ -131,7 +135,12 @@ void Form1::buildToolBox() {
     toolBox_->setToolTip(kDragHint);
     toolBox_->setCursor(Qt::SizeAllCursor);
     paintBackground(toolBox_, platform::toQColor(kToolBoxGrey));
-    auto* mouse = new ToolBoxMouse(toolBox_);
+    // Picked up, the box has its corner under the pointer, which is then over the box itself
+    // after nearly every move; those moves are the window's, so that the box keeps following.
+    auto* mouse = new ToolBoxMouse(toolBox_, [this](QPoint pixel) {
+        if (state_.dragbox == 1)
+            Form_MouseMove(0, platform::toTwips(pixel.x()), platform::toTwips(pixel.y()));
+    });
     mouse->watch(toolBox_, {.click = [this] { Frame2_Click(); }});
 
     // The outline behind the images.
