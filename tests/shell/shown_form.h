@@ -99,8 +99,13 @@ inline QStringList observed(Form1Fixture& f) {
             name, f.form->findChild<QWidget*>(name)->isHidden() ? "hidden" : "shown");
     for (const char* item : {"lll", "sss", "toolbox"})
         seen << QString("%1 %2").arg(item, f.form->action(item)->isChecked() ? "marked" : "clear");
+    const output::Form4* outputWindow = f.form->outputWindow();
+    seen << QString("output window %1")
+                .arg(outputWindow && outputWindow->isVisible() ? "shown" : "not shown");
+    // The other windows the program opens (help, about) belong to no main window of their own.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != f.form.get() && window->isVisible() && window->windowType() != Qt::ToolTip)
+        if (window->isVisible() && window->windowType() != Qt::ToolTip &&
+            !qobject_cast<shell::Form1*>(window) && !qobject_cast<output::Form4*>(window))
             seen << "window " + window->objectName() + " '" + window->windowTitle() + "'";
     seen << "caption " + f.form->windowTitle();
     seen << QString("printed %1").arg(f.printer.printed.size());
