@@ -119,7 +119,7 @@ void Form1::placeMarker(double left, double top) {
 }
 
 void Form1::Timer1_Timer() {
-    // The help window opens from here once it exists; until then only the flag is kept.
+    if (state_.helpshown == 0) showHelpWindow();
     timer1_->stop();
     state_.helpshown = 1;
 }

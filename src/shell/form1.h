@@ -28,6 +28,11 @@ namespace symbols::electrical {
 class ValueDialog;
 }
 
+namespace windows {
+class Form2;
+class Form3;
+}  // namespace windows
+
 namespace shell {
 
 class CanvasWidget;
@@ -201,6 +206,11 @@ public:
     void exit_Click();
     void Command4_Click();
 
+    // The help window and the about box as they stand; null before their first showing and
+    // once the user has closed them with the title-bar close box.
+    windows::Form2* helpWindow() const;
+    windows::Form3* aboutBox() const;
+
     // Output window.
     void output_Click();
     void endf();
@@ -267,6 +277,11 @@ private:
 
     // --- Symbols: the supply and battery value dialog (its controls are children of the canvas).
     symbols::electrical::ValueDialog* valueDialog_ = nullptr;
+
+    // --- Help window and about box: windows without an owner, created on first use ---
+    void showHelpWindow();
+    QPointer<windows::Form2> form2_;
+    QPointer<windows::Form3> form3_;
 
     // --- Keyboard, mouse tools and erase mode ---
     // The marker with its left edge at `left` and its top 300 twips above `pointY`.
