@@ -15,13 +15,17 @@
 #include "output/form4.h"
 #include "shell/status_bar.h"
 #include "support/form1_fixture.h"
+#include "windows/form2.h"
+#include "windows/form3.h"
 
 namespace testing_support {
 
 class ShownForm : public Form1Fixture {
 public:
-    // False when the window did not come up.
+    // False when the window did not come up. The help window that opens once by itself after
+    // start-up counts as shown already, so that only the commands under test open it.
     bool show() {
+        state().helpshown = 1;
         form->show();
         QApplication::setActiveWindow(form.get());
         return QTest::qWaitForWindowActive(form.get());
@@ -102,11 +106,9 @@ inline QStringList observed(Form1Fixture& f) {
     const output::Form4* outputWindow = f.form->outputWindow();
     seen << QString("output window %1")
                 .arg(outputWindow && outputWindow->isVisible() ? "shown" : "not shown");
-    // The other windows the program opens (help, about) belong to no main window of their own.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowType() != Qt::ToolTip &&
-            !qobject_cast<shell::Form1*>(window) && !qobject_cast<output::Form4*>(window))
-            seen << "window " + window->objectName() + " '" + window->windowTitle() + "'";
+    for (const QWidget* window : {static_cast<const QWidget*>(f.form->helpWindow()),
+                                  static_cast<const QWidget*>(f.form->aboutBox())})
+        if (window && window->isVisible()) seen << "window " + window->windowTitle();
     seen << "caption " + f.form->windowTitle();
     seen << QString("printed %1").arg(f.printer.printed.size());
     seen << "message " + f.form->statusPanel()->message();

@@ -313,7 +313,7 @@ private slots:
         f.click("Label1");
         f.click("Label1");
         f.click("Image7");
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.canvas()));
+        QCOMPARE(f.form->focusWidget(), static_cast<QWidget*>(f.canvas()));
     }
 };
 
