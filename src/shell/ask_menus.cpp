@@ -1,7 +1,5 @@
 // The Ask Confirmation toggles, one per family, and the automatic jumper toggle of the Enable
 // menu. Each flips its flag and, on its own, its item's check mark.
-#include <QAction>
-
 #include "shell/families.h"
 #include "shell/form1.h"
 
@@ -14,13 +12,9 @@ void toggle(int& flag) {
     flag = flag == 1 ? 0 : 1;
 }
 
-void invertCheckMark(QAction* item) {
-    item->setChecked(!item->isChecked());
-}
-
 void toggleAsk(Form1& form, const char* askItem) {
     toggle(form.state().*askFlagOfItem(askItem));
-    invertCheckMark(form.action(askItem));
+    form.invertCheckMark(askItem);
 }
 
 }  // namespace
@@ -66,7 +60,7 @@ void Form1::opamp1_Click() {
 }
 
 void Form1::jj_Click() {
-    invertCheckMark(action("jj"));
+    invertCheckMark("jj");
     toggle(state_.autojump);
 }
 

@@ -63,7 +63,7 @@ void Form1::openPicture(bool afterYes) {
     if (!choice.accepted) return;
     platform::PictureLoad picture = platform::loadPicture(choice.fileName);
     if (picture.image.isNull()) {
-        dialogs_.messageBox(picture.error, platform::buttons::kOkOnly, QString());
+        commandFailed(picture.error);
         return;
     }
     surface_.setBackgroundPicture(std::move(picture.image));
@@ -99,8 +99,7 @@ void Form1::print_Click() {
                             kProgramTitle) != platform::answer::kYes)
         return;
     const platform::PrintResult result = printer_.print(canvas_->grab().toImage());
-    if (result.status != platform::PrintResult::Status::Printed)
-        dialogs_.messageBox(result.message, platform::buttons::kOkOnly, QString());
+    if (result.status != platform::PrintResult::Status::Printed) commandFailed(result.message);
 }
 
 void Form1::exit_Click() {

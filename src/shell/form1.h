@@ -290,6 +290,51 @@ private:
     void endEraseMode();
     PopupReleaseRelay* popupRelay_ = nullptr;
     // --- end keyboard, mouse tools and erase mode ---
+
+    // --- Tool box, tool bar and View toggles ---
+public:
+    // The tool box: a click on an image runs its command, a move over it writes its hint.
+    void Image7_Click();
+    void Image15_Click();
+    void Image16_Click();
+    void Image17_Click();
+    void Image18_Click();
+    void Image19_Click();
+    void Image1_Click();
+    void Image2_Click();
+    void Image3_Click();
+    void Image4_Click();
+    void Image5_Click();
+    void Image20_Click();
+    void Image7_MouseMove();
+    void Image15_MouseMove();
+    void Image16_MouseMove();
+    void Image17_MouseMove();
+    void Image18_MouseMove();
+    void Image19_MouseMove();
+    void Image1_MouseMove();
+    void Image2_MouseMove();
+    void Image3_MouseMove();
+    void Image4_MouseMove();
+    void Image5_MouseMove();
+    void Image20_MouseMove();
+    // The title and the frame pick the tool box up and put it down again.
+    void Label1_Click();
+    void Frame2_Click();
+
+    // Runs the command of the pressed button's key (the action's data), failures suppressed.
+    void Toolbar1_ButtonClick(const QAction& button);
+    // A step of a command that cannot be done. Started from the tool bar, the command ends there
+    // silently (this does not return); otherwise the user is told and the caller returns.
+    void commandFailed(const QString& message);
+    // Flips the check mark of the menu item with that object name, apart from what it stands for.
+    void invertCheckMark(const QString& item);
+
+private:
+    void toggleToolBoxFromToolBar();
+    // Set while a tool bar button's command runs.
+    bool failuresSuppressed_ = false;
+    // --- end tool box, tool bar and View toggles ---
 };
 
 }  // namespace shell

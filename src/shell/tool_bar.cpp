@@ -1,8 +1,13 @@
-// The tool bar: thirteen picture buttons, each with its key and tool tip, over the top of the
-// drawing.
+// The tool bar: thirteen picture buttons over the top of the drawing, each with its key and tool
+// tip, repeating the most used menu commands. Its handler is the one place where a command's
+// failure is swallowed.
 #include <QAction>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QToolButton>
+#include <algorithm>
+#include <stdexcept>
 
 #include "shell/canvas_widget.h"
 #include "shell/form1.h"
@@ -15,18 +20,29 @@ namespace {
 struct ToolBarButton {
     const char* key;
     const char* toolTip;
+    void (Form1::*command)();
 };
 
+// The key decides what a button runs; the three tools and the eraser are the Edit menu's own.
 constexpr ToolBarButton kToolBarButtons[] = {
-    {"New", "New"},       {"Open", "Open"},       {"Save", "Save"},       {"Print", "Print"},
-    {"Output", "Output"}, {"ToolBox", "ToolBox"}, {"Eraser", "Eraser"},   {"Line", "Line"},
-    {"Box", "Rectangle"}, {"Pencil", "Pencil"},   {"Fore", "Fore Color"}, {"Back", "Back Color"},
-    {"Help", "Help"},
+    {"New", "New", &Form1::new_Click},           {"Open", "Open", &Form1::open_Click},
+    {"Save", "Save", &Form1::save_Click},        {"Print", "Print", &Form1::print_Click},
+    {"Output", "Output", &Form1::output_Click},  {"ToolBox", "ToolBox", nullptr},
+    {"Eraser", "Eraser", &Form1::eraser_Click},  {"Line", "Line", &Form1::linee_Click},
+    {"Box", "Rectangle", &Form1::rectan_Click},  {"Pencil", "Pencil", &Form1::pencil1_Click},
+    {"Fore", "Fore Color", &Form1::forec_Click}, {"Back", "Back Color", &Form1::bc_Click},
+    {"Help", "Help", &Form1::htu_Click},
 };
 
 constexpr double kButtonWidth = 900;
 constexpr double kButtonHeight = 465;
 constexpr int kPictureSize = 24;
+
+// A step of a command started from the tool bar that could not be done.
+class CommandFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 }  // namespace
 
@@ -49,6 +65,8 @@ void Form1::buildToolBar() {
         action->setObjectName("Toolbar1_" + key);
         action->setData(key);
         action->setToolTip(QString::fromLatin1(design.toolTip));
+        connect(action, &QAction::triggered, this,
+                [this, action] { Toolbar1_ButtonClick(*action); });
 
         auto* button = new QToolButton(toolBar_);
         button->setDefaultAction(action);
@@ -60,6 +78,34 @@ void Form1::buildToolBar() {
         layout->addWidget(button);
     }
     layout->addStretch(1);
+}
+
+void Form1::Toolbar1_ButtonClick(const QAction& button) {
+    const QString key = button.data().toString();
+    const auto* found =
+        std::find_if(std::begin(kToolBarButtons), std::end(kToolBarButtons),
+                     [&key](const ToolBarButton& design) { return key == design.key; });
+    if (found == std::end(kToolBarButtons)) return;
+    // A command that fails stops at the failing step; what it has done stays done, nothing is
+    // told, and the program goes on. The menus run the same commands without this.
+    const QScopedValueRollback suppressed(failuresSuppressed_, true);
+    try {
+        if (found->command)
+            (this->*found->command)();
+        else
+            toggleToolBoxFromToolBar();
+    } catch (const std::exception&) {
+    }
+}
+
+void Form1::commandFailed(const QString& message) {
+    if (failuresSuppressed_) throw CommandFailure(message.toStdString());
+    dialogs_.messageBox(message, platform::buttons::kOkOnly, QString());
+}
+
+void Form1::toggleToolBoxFromToolBar() {
+    toolBox_->setVisible(toolBox_->isHidden());
+    invertCheckMark("toolbox");
 }
 
 }  // namespace shell
