@@ -4,11 +4,13 @@
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
 #include "symbols/drawn_text.h"
+#include "symbols/placing.h"
 
 using platform::ColourValue;
 using platform::Point;
 using platform::Primitive;
 using shell::DrawingState;
+using symbols_testing::colourInArea;
 using symbols_testing::describe;
 using symbols_testing::ofKind;
 using testing_support::colourNear;
@@ -80,14 +82,6 @@ struct Placed {
 
 Point operator+(Point a, Point b) {
     return {a.x + b.x, a.y + b.y};
-}
-
-// Whether any pixel of the box (top-left and size in twips) shows the colour.
-bool colourInBox(const platform::Surface& surface, Point topLeft, Point size, ColourValue colour) {
-    for (double y = topLeft.y; y <= topLeft.y + size.y; y += platform::kTwipsPerPixel)
-        for (double x = topLeft.x; x <= topLeft.x + size.x; x += platform::kTwipsPerPixel)
-            if (surface.colourAt({x, y}) == colour) return true;
-    return false;
 }
 
 }  // namespace
@@ -312,10 +306,10 @@ private slots:
         QCOMPARE(texts.back().text, QString("T3"));
         const double lineHeight = p.f.surface().textLineHeight();
         QCOMPARE(texts.back().a, (Point{0, 3500 + lineHeight}));
-        QVERIFY(colourInBox(p.f.surface(), {0, 3500 + lineHeight}, {300, lineHeight},
+        QVERIFY(colourInArea(p.f.surface(), {0, 3500 + lineHeight}, {300, lineHeight},
                             platform::kBlack));
         // Nothing of "T3" beside the symbol, under "T2".
-        QVERIFY(!colourInBox(p.f.surface(), {x + 300, 3500 + lineHeight}, {300, lineHeight},
+        QVERIFY(!colourInArea(p.f.surface(), {x + 300, 3500 + lineHeight}, {300, lineHeight},
                              platform::kBlack));
     }
 
