@@ -233,35 +233,44 @@ private slots:
         QCOMPARE(f.drawn.front().a, (Point{6000, 2000}));
     }
 
-    void pnDiodeShowsTriangleAndBar() {
-        DiodeFixture f;
-        f.place(diodeNamed("PN"));
-        for (const Point p : {Point{0, -150}, Point{0, 150}, Point{200, 0}, Point{200, -150},
-                              Point{200, 165}, Point{100, 75}})
-            QVERIFY2(f.redNear(p.x, p.y), qPrintable(symbols_testing::pointText(p)));
-        // The triangle is open inside, and nothing lies beyond the bar.
-        QVERIFY(!f.redNear(80, 0));
-        QVERIFY(!f.redNear(260, 0));
+    // Points of the drawn diode that must show in its colour, and points nearby that must stay
+    // empty.
+    void inkedWhereTheDiodeStands_data() {
+        QTest::addColumn<QString>("diode");
+        QTest::addColumn<QList<Point>>("inked");
+        QTest::addColumn<QList<Point>>("empty");
+        // The back edge's ends, the apex, the bar's ends and the lower side; the triangle is
+        // open inside and nothing lies beyond the bar.
+        QTest::newRow("PN triangle and bar")
+            << "PN"
+            << QList<Point>{{0, -150}, {0, 150}, {200, 0}, {200, -150}, {200, 165}, {100, 75}}
+            << QList<Point>{{80, 0}, {260, 0}};
+        // Rightwards the NP diode's bar passes through the point and its sides open from there
+        // to the back edge; nothing lies before the bar or beyond the back edge.
+        QTest::newRow("NP bar through the point")
+            << "NP" << QList<Point>{{0, 0}, {0, -150}, {0, 150}, {100, 75}, {200, -150}, {200, 150}}
+            << QList<Point>{{150, 0}, {-60, 0}, {260, 0}};
+        // The upper wing goes right, the lower one left.
+        QTest::newRow("zener wings point opposite ways")
+            << "zener" << QList<Point>{{300, -200}, {100, 220}}
+            << QList<Point>{{100, -200}, {300, 220}};
+        // The envelope's top at the point, its sides and bottom, the hooks and the lower lead;
+        // between the hooks and the envelope, below the bar, it is empty.
+        QTest::newRow("tunnel envelope hangs from the point")
+            << "tunnel" << QList<Point>{{0, 0},      {-300, 300}, {300, 300}, {0, 600},
+                                        {-200, 350}, {200, 350},  {0, 500}}
+            << QList<Point>{{-150, 500}, {150, 500}};
     }
-
-    void zenerWingsPointOppositeWays() {
+    void inkedWhereTheDiodeStands() {
+        QFETCH(QString, diode);
+        QFETCH(QList<Point>, inked);
+        QFETCH(QList<Point>, empty);
         DiodeFixture f;
-        f.place(diodeNamed("zener"));
-        QVERIFY(f.redNear(300, -200));
-        QVERIFY(f.redNear(100, 220));
-        QVERIFY(!f.redNear(100, -200));
-        QVERIFY(!f.redNear(300, 220));
-    }
-
-    void tunnelEnvelopeHangsFromThePoint() {
-        DiodeFixture f;
-        f.place(diodeNamed("tunnel"));
-        for (const Point p : {Point{0, 0}, Point{-300, 300}, Point{300, 300}, Point{0, 600},
-                              Point{-200, 350}, Point{200, 350}, Point{0, 500}})
+        f.place(diodeNamed(diode));
+        for (const Point p : inked)
             QVERIFY2(f.redNear(p.x, p.y), qPrintable(symbols_testing::pointText(p)));
-        // Between the hooks and the envelope, below the bar, it is empty.
-        QVERIFY(!f.redNear(-150, 500));
-        QVERIFY(!f.redNear(150, 500));
+        for (const Point p : empty)
+            QVERIFY2(!f.redNear(p.x, p.y), qPrintable(symbols_testing::pointText(p)));
     }
 };
 
