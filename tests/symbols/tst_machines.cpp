@@ -1,4 +1,5 @@
 #include <QTest>
+#include <cmath>
 
 #include "support/drawing_probe.h"
 #include "support/form1_fixture.h"
@@ -263,6 +264,32 @@ private slots:
         QVERIFY(!shows({0, -60}));
         QVERIFY(!shows({0, 885}));
         QVERIFY(!shows({100, 600}));
+    }
+
+    // Each brush bracket is one unbroken piece: its bar runs from leg to leg, and each leg runs
+    // from the bar into the body, past where it meets the circle.
+    void bracketsTouchTheBody() {
+        Form1Fixture f;
+        placeAt(f, "acmotor", kEntry);
+        const auto inkedAlong = [&](Point from, Point to) {
+            const double length = std::hypot(to.x - from.x, to.y - from.y);
+            for (double t = 0; t <= length; t += platform::kTwipsPerPixel) {
+                const Point at{from.x + (to.x - from.x) * t / length,
+                               from.y + (to.y - from.y) * t / length};
+                if (!colourNear(f.surface(), offset(kEntry, at), platform::kBlack, 0)) return false;
+            }
+            return true;
+        };
+        // Where a leg at dx meets the body (radius 300 round (0, 410)), above or below.
+        const auto meetsBody = [](double dx, int side) {
+            return Point{dx, 410 + side * std::sqrt(300.0 * 300.0 - dx * dx)};
+        };
+        QVERIFY(inkedAlong({-150, 10}, {135, 10}));
+        QVERIFY(inkedAlong({-150, 10}, meetsBody(-150, -1)));
+        QVERIFY(inkedAlong({135, 10}, meetsBody(135, -1)));
+        QVERIFY(inkedAlong({-135, 810}, {170, 810}));
+        QVERIFY(inkedAlong({-135, 810}, meetsBody(-135, 1)));
+        QVERIFY(inkedAlong({170, 810}, meetsBody(170, 1)));
     }
 
     void directCurrentAddsOnlyTheBar_data() {
