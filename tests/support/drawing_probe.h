@@ -4,6 +4,8 @@
 #include <QMetaType>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/surface.h"
 #include "support/form1_fixture.h"
@@ -28,6 +30,29 @@ inline bool colourNear(const platform::Surface& surface, platform::Point p,
                                   p.y + dy * platform::kTwipsPerPixel}) == colour)
                 return true;
     return false;
+}
+
+// Whether the surface shows the colour all along the straight stretch between two points: at
+// every pixel step along it, with a pixel of slack only across it, so that a gap in the
+// stretch shows however the painter rounds a slanted line.
+inline bool colourAlong(const platform::Surface& surface, platform::Point from, platform::Point to,
+                        platform::ColourValue colour) {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const int steps = static_cast<int>(
+        std::ceil(std::max(std::abs(dx), std::abs(dy)) / platform::kTwipsPerPixel));
+    const platform::Point across = std::abs(dx) >= std::abs(dy)
+                                       ? platform::Point{0, platform::kTwipsPerPixel}
+                                       : platform::Point{platform::kTwipsPerPixel, 0};
+    for (int i = 0; i <= steps; ++i) {
+        const double part = steps > 0 ? double(i) / steps : 0;
+        const platform::Point at{from.x + dx * part, from.y + dy * part};
+        bool shown = false;
+        for (int side = -1; side <= 1 && !shown; ++side)
+            shown = surface.colourAt({at.x + side * across.x, at.y + side * across.y}) == colour;
+        if (!shown) return false;
+    }
+    return true;
 }
 
 // A mouse move over the drawing with these buttons held, at a point in twips. (QTest moves the

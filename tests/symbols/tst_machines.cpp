@@ -16,6 +16,7 @@ using symbols_testing::describe;
 using symbols_testing::kEntry;
 using symbols_testing::ofKind;
 using symbols_testing::placeAt;
+using testing_support::colourAlong;
 using testing_support::colourNear;
 using testing_support::Form1Fixture;
 using testing_support::kBlue;
@@ -249,7 +250,7 @@ private slots:
         Form1Fixture f;
         placeAt(f, qPrintable(item), kEntry);
         const auto shows = [&](Point at) {
-            return colourNear(f.surface(), offset(kEntry, at), platform::kBlack, 0);
+            return colourNear(f.surface(), offset(kEntry, at), platform::kBlack);
         };
         // The bars of both brackets, the legs and both sides of the body.
         QVERIFY(shows({0, 10}));
@@ -272,13 +273,8 @@ private slots:
         Form1Fixture f;
         placeAt(f, "acmotor", kEntry);
         const auto inkedAlong = [&](Point from, Point to) {
-            const double length = std::hypot(to.x - from.x, to.y - from.y);
-            for (double t = 0; t <= length; t += platform::kTwipsPerPixel) {
-                const Point at{from.x + (to.x - from.x) * t / length,
-                               from.y + (to.y - from.y) * t / length};
-                if (!colourNear(f.surface(), offset(kEntry, at), platform::kBlack, 0)) return false;
-            }
-            return true;
+            return colourAlong(f.surface(), offset(kEntry, from), offset(kEntry, to),
+                               platform::kBlack);
         };
         // Where a leg at dx meets the body (radius 300 round (0, 410)), above or below.
         const auto meetsBody = [](double dx, int side) {

@@ -11,6 +11,7 @@ using platform::Primitive;
 using shell::DrawingState;
 using symbols_testing::describe;
 using symbols_testing::ofKind;
+using testing_support::colourAlong;
 using testing_support::colourNear;
 using testing_support::Form1Fixture;
 using testing_support::kGreen;
@@ -412,6 +413,55 @@ private slots:
         for (const Point& p : points)
             QVERIFY2(colourNear(f.surface(), at(p), kRed),
                      qPrintable(QString("%1,%2").arg(p.x).arg(p.y)));
+    }
+
+    // The leads run unbroken from terminal to terminal: each row is a path of straight
+    // stretches, every pixel of which shows in the transistor colour.
+    void leadsJoinWithoutAGap_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QList<Point>>("path");
+        // Up the base bar; from the base bar down the lower lead and the long lead to the top
+        // ground bar; from the base bar up the upper lead.
+        const QList<Point> baseBar{{0, 180}, {0, -230}};
+        const QList<Point> downToGround{{0, 100}, {300, 200}, {300, 1100}};
+        const QList<Point> upperLead{{0, -80}, {420, -200}};
+        for (const char* item : {"emitter", "emitter1", "collector", "collector1"}) {
+            QTest::addRow("%s: base bar", item) << QString(item) << baseBar;
+            QTest::addRow("%s: down to the ground", item) << QString(item) << downToGround;
+            QTest::addRow("%s: upper lead", item) << QString(item) << upperLead;
+        }
+        // From the emitter's end to the base bar, down the long lead to the top ground bar, and
+        // from the base bar up to the collector's end.
+        for (const char* item : {"base", "base1"}) {
+            QTest::addRow("%s: emitter to ground", item)
+                << QString(item) << QList<Point>{{0, 0}, {340, 250}, {340, 1300}};
+            QTest::addRow("%s: collector", item)
+                << QString(item) << QList<Point>{{340, 250}, {700, 0}};
+            QTest::addRow("%s: base bar", item)
+                << QString(item) << QList<Point>{{120, 250}, {580, 250}};
+        }
+        // From the drain terminal down to the channel bar, along it, and from it down to the
+        // source terminal; the gate lead from the bar.
+        for (const char* item : {"nchannel", "pchannel"}) {
+            QTest::addRow("%s: drain to source", item)
+                << QString(item)
+                << QList<Point>{{0, 100}, {0, 650}, {-300, 650}, {-300, 950}, {0, 950}, {0, 1550}};
+            QTest::addRow("%s: channel bar", item)
+                << QString(item) << QList<Point>{{-300, 550}, {-300, 1050}};
+            QTest::addRow("%s: gate lead", item)
+                << QString(item) << QList<Point>{{-300, 800}, {-800, 800}};
+        }
+    }
+    void leadsJoinWithoutAGap() {
+        QFETCH(QString, item);
+        QFETCH(QList<Point>, path);
+        Form1Fixture f;
+        prepare(f);
+        place(f, transistor(item));
+        for (qsizetype i = 1; i < path.size(); ++i)
+            QVERIFY2(colourAlong(f.surface(), at(path[i - 1]), at(path[i]), kRed),
+                     qPrintable(symbols_testing::pointText(path[i - 1]) + " to " +
+                                symbols_testing::pointText(path[i])));
     }
 
     // Near the edge the symbol is cut off by the surface; the point still moves.
