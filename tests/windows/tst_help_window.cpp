@@ -334,6 +334,19 @@ private slots:
         QCOMPARE(w.focusWidget(), w.findChild<QPushButton*>("Command1"));
     }
 
+    // A double click on the label is one click, as on the tool box: the window starts to widen
+    // instead of widening a step and collapsing again at once.
+    void doubleClickOnTheLabelIsOneClick() {
+        Form2 w;
+        w.show();
+        QLabel* showShortcuts = label(w, "Label23");
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {},
+                           showShortcuts->mapTo(&w, showShortcuts->rect().center()));
+        QVERIFY(!check1(w)->isChecked());
+        QCOMPARE(w.outerWidth(), 3310);
+        QVERIFY(timer2(w)->isActive());
+    }
+
     // A click while widening narrows the window, but the timer runs on and widens it again.
     void clickWhileWideningStartsOver() {
         Form2 w;
