@@ -61,7 +61,7 @@ constexpr double kShortcutWidth = 1455;
 constexpr double kShortcutHeight = 195;
 
 // The window's face is MS Sans Serif 8 pt, narrower than every face that stands in for it: at
-// 7.5 pt a stand-in wraps the tips inside their boxes as the original face does.
+// 7.5 pt a stand-in fits each tip inside its box.
 QFont windowFont() {
     return platform::controlFont("MS Sans Serif", 7.5, false);
 }
