@@ -61,7 +61,7 @@ constexpr double kShortcutWidth = 1455;
 constexpr double kShortcutHeight = 195;
 
 // The window's face is MS Sans Serif 8 pt, narrower than every face that stands in for it: at
-// 7.5 pt a stand-in wraps the tips inside their boxes as the original face does.
+// 7.5 pt a stand-in fits each tip inside its box.
 QFont windowFont() {
     return platform::controlFont("MS Sans Serif", 7.5, false);
 }
@@ -201,11 +201,27 @@ void Form2::Timer2_Timer() {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label23_ && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            label23_->rect().contains(mouse->position().toPoint()))
-            Label23_Click();
+    // A click is a left press and release on the label; the second press of a double click
+    // starts none, so a double click counts once.
+    if (watched == label23_) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                label23Pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+                break;
+            case QEvent::MouseButtonDblClick:
+                label23Pressed_ = false;
+                break;
+            case QEvent::MouseButtonRelease: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                const bool click = label23Pressed_ && mouse->button() == Qt::LeftButton &&
+                                   label23_->rect().contains(mouse->position().toPoint());
+                label23Pressed_ = false;
+                if (click) Label23_Click();
+                break;
+            }
+            default:
+                break;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -44,6 +44,7 @@ private:
     QPushButton* command1_ = nullptr;
     QCheckBox* check1_ = nullptr;
     QLabel* label23_ = nullptr;
+    bool label23Pressed_ = false;
     QTimer* timer2_ = nullptr;
 };
 

@@ -62,8 +62,6 @@ void addRoutineRows() {
     for (const Routine& r : kRoutines) QTest::newRow(r.item) << QString(r.item);
 }
 
-const char* const kThyristors[] = {"SCR", "TRIAC", "DIAC", "UJT"};
-
 void noQuestions(Form1Fixture& f) {
     f.state().askthy = f.state().askbuf = f.state().askamp = 0;
 }
@@ -130,6 +128,38 @@ private slots:
         QCOMPARE(describe(notAsked.drawn), describe(asked.drawn));
         QCOMPARE(notAsked.state().x, asked.state().x);
         QCOMPARE(notAsked.state().y, asked.state().y);
+    }
+
+    // The buffer and the op-amp draw in their own colour, black while it is unset; the
+    // thyristors keep the pen of the moment. Only the buffer places the marker.
+    void colourAndMarkerAfterYes_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("colourSet");
+        for (const Routine& r : kRoutines)
+            for (bool colourSet : {false, true})
+                QTest::addRow("%s, colour %s", r.item, colourSet ? "set" : "unset")
+                    << QString(r.item) << colourSet;
+    }
+    void colourAndMarkerAfterYes() {
+        QFETCH(QString, item);
+        QFETCH(bool, colourSet);
+        const Routine& r = routine(item);
+        Form1Fixture f;
+        if (colourSet) f.state().bufcol = f.state().ampcol = kBlue;
+        f.surface().setPenColour(kGreen);
+        f.state().x = 4000;
+        f.state().y = 2000;
+        f.dialogs.messageAnswers.push_back(platform::answer::kYes);
+
+        QVERIFY(f.trigger(item));
+
+        const ColourValue expected = !r.penColour ? kGreen : (colourSet ? kBlue : platform::kBlack);
+        QVERIFY(!f.drawn.empty());
+        for (const Primitive& p : f.drawn) QCOMPARE(p.colour, expected);
+        QCOMPARE(f.surface().penColour(), expected);
+        const Point end = Point{4000, 2000} + r.end;
+        const Point marker = r.movesMarker ? end + Point{0, -300} : Point{1600, 1200};
+        QCOMPARE(f.form->markerPlace(), marker);
     }
 
     // Every routine but the buffer ignores the direction: the same drawing, the same end.
@@ -307,10 +337,10 @@ private slots:
         const double lineHeight = p.f.surface().textLineHeight();
         QCOMPARE(texts.back().a, (Point{0, 3500 + lineHeight}));
         QVERIFY(colourInArea(p.f.surface(), {0, 3500 + lineHeight}, {300, lineHeight},
-                            platform::kBlack));
+                             platform::kBlack));
         // Nothing of "T3" beside the symbol, under "T2".
         QVERIFY(!colourInArea(p.f.surface(), {x + 300, 3500 + lineHeight}, {300, lineHeight},
-                             platform::kBlack));
+                              platform::kBlack));
     }
 
     void bufferFacesTheDirection_data() {

@@ -208,12 +208,27 @@ private slots:
     void textsKeepTheirBlanks_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
+        QTest::newRow("first tip") << "Label27"
+                                   << "Use arrow keys to draw lines.";
+        QTest::newRow("second tip") << "Label35"
+                                    << "Circuits can be drawn by using Menu (or) Tool Box.";
+        QTest::newRow("third tip")
+            << "Label37"
+            << "Point using mouse to start drawing lines anywhere in the form.";
+        QTest::newRow("fourth tip")
+            << "Label10"
+            << "Output is viewed by clicking 'Output' from the 'View' Menu.";
+        QTest::newRow("fifth tip")
+            << "Label4"
+            << "Components Color, Fore Color, Back Color can be changed by using Menus.";
         QTest::newRow("sixth tip, a blank before the full stop")
             << "Label36"
             << "Deselecting any component in 'Ask Confirmation' Menu, confirmation is not asked .";
         QTest::newRow("seventh tip, a blank inside the quote")
             << "Label1"
             << "Check 'Automatic Jumper' from the menu ' Enable' to draw jumper automatically.";
+        QTest::newRow("eighth tip") << "Label2"
+                                    << "Use Eraser to erase unwanted lines and components.";
         QTest::newRow("check box label") << "Label23"
                                          << "Show Shortcut Keys";
     }
@@ -234,10 +249,17 @@ private slots:
         QCOMPARE(lines.size(), 24);
         for (int n = 0; n < lines.size(); ++n)
             QCOMPARE(lines[n]->geometry().topLeft(), QPoint(8, 24 + 16 * n));  // 120, 360 + 240 n
-        const QStringList texts = shortcutLines(w);
-        QCOMPARE(texts.first(), QString("Ctrl + N - New File"));
-        QCOMPARE(texts[18], QString("I   - Inductance"));
-        QCOMPARE(texts.last(), QString("F1 - Help"));
+        const QStringList expected = {
+            "Ctrl + N - New File",   "Ctrl + O - Open File", "Ctrl + S - Save File",
+            "Ctrl + P - Print File", "Ctrl + Q - Exit",      "Ctrl + C - Pencil",
+            "Ctrl + R - Rectangle",  "Ctrl + L - Line",      "Ctrl + G - Ground",
+            "Ctrl + J - Jumper",     "Ctrl + H - Tool Bar",  "Ctrl + K - Status Bar",
+            "Ctrl + T - Tool Box",   "Ctrl + U - Output",    "Ctrl + F - Fore Color",
+            "Ctrl + B - Back Color", "Ctrl + A - About",     "R  - Resistance",
+            "I   - Inductance",      "C  - Capacitance",     "B  - Battery",
+            "S  - Supply",           "E  - Eraser",          "F1 - Help",
+        };
+        QCOMPARE(shortcutLines(w), expected);
     }
 
     // The list says what the main window's shortcuts do, but for Exit (Ctrl+X, listed as Ctrl+Q,
@@ -332,6 +354,19 @@ private slots:
         QCOMPARE(w.outerWidth(), 3310);
         QVERIFY(timer2(w)->isActive());
         QCOMPARE(w.focusWidget(), w.findChild<QPushButton*>("Command1"));
+    }
+
+    // A double click on the label is one click, as on the tool box: the window starts to widen
+    // instead of widening a step and collapsing again at once.
+    void doubleClickOnTheLabelIsOneClick() {
+        Form2 w;
+        w.show();
+        QLabel* showShortcuts = label(w, "Label23");
+        QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {},
+                           showShortcuts->mapTo(&w, showShortcuts->rect().center()));
+        QVERIFY(!check1(w)->isChecked());
+        QCOMPARE(w.outerWidth(), 3310);
+        QVERIFY(timer2(w)->isActive());
     }
 
     // A click while widening narrows the window, but the timer runs on and widens it again.

@@ -1,12 +1,11 @@
 #include "symbols/electronic/diac_ujt.h"
 
+#include "symbols/electronic/scr_triac.h"
 #include "symbols/symbol_runner.h"
 
 namespace symbols::electronic {
 
 namespace {
-
-using shell::DrawingState;
 
 // T1 at the top, T2 at the bottom, two opposed triangles between two bars.
 // clang-format off
@@ -33,12 +32,8 @@ constexpr Step kUjtSteps[] = {
 constexpr Table kDiacTable{kDiacSteps, {0, 1670}};
 constexpr Table kUjtTable{kUjtSteps, {0, 1660}};
 
-constexpr Symbol kDiac{.title = "This draws a DIAC THYRISTOR",
-                       .askFlag = &DrawingState::askthy,
-                       .anyDirection = &kDiacTable};
-constexpr Symbol kUjt{.title = "This draws a UJT THYRISTOR",
-                      .askFlag = &DrawingState::askthy,
-                      .anyDirection = &kUjtTable};
+constexpr Symbol kDiac = thyristorSymbol("This draws a DIAC THYRISTOR", kDiacTable);
+constexpr Symbol kUjt = thyristorSymbol("This draws a UJT THYRISTOR", kUjtTable);
 
 }  // namespace
 

@@ -6,8 +6,6 @@ namespace symbols::electronic {
 
 namespace {
 
-using shell::DrawingState;
-
 // Anode at the top, cathode at the bottom, gate to the left. The triangle's top edge reaches
 // 110 to the right, 10 further than to the left; the gate lead ends 20 inside its circle.
 // clang-format off
@@ -36,12 +34,8 @@ constexpr Step kTriacSteps[] = {
 constexpr Table kScrTable{kScrSteps, {0, 1650}};
 constexpr Table kTriacTable{kTriacSteps, {200, 1670}};
 
-constexpr Symbol kScr{.title = "This draws a SCR THYRISTOR",
-                      .askFlag = &DrawingState::askthy,
-                      .anyDirection = &kScrTable};
-constexpr Symbol kTriac{.title = "This draws a TRIAC THYRISTOR",
-                        .askFlag = &DrawingState::askthy,
-                        .anyDirection = &kTriacTable};
+constexpr Symbol kScr = thyristorSymbol("This draws a SCR THYRISTOR", kScrTable);
+constexpr Symbol kTriac = thyristorSymbol("This draws a TRIAC THYRISTOR", kTriacTable);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "symbols/geometry.h"
 #include "symbols/symbol_context.h"
 
 // The SCR and the TRIAC of the thyristor family: they hang downwards from the current point
@@ -8,5 +9,11 @@ namespace symbols::electronic {
 
 void scr(SymbolContext& context);
 void triac(SymbolContext& context);
+
+// What every thyristor shares, the DIAC and the UJT included: it asks while askthy is 1, under
+// its own title, and draws its one table with no pen colour or marker of its own.
+constexpr Symbol thyristorSymbol(const char* title, const Table& table) {
+    return {.title = title, .askFlag = &shell::DrawingState::askthy, .anyDirection = &table};
+}
 
 }  // namespace symbols::electronic
