@@ -30,7 +30,7 @@ std::optional<double> realRoot(double argument) {
 
 }  // namespace
 
-OutputRun computeOutput(const shell::DrawingState& totals, ValueTexts previous) {
+OutputRun computeOutput(const model::DrawingState& totals, ValueTexts previous) {
     OutputRun run{std::move(previous), totals.resfreq};
     ValueTexts& texts = run.texts;
     const double resist = totals.resist;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "shell/drawing_state.h"
+#include "model/drawing_state.h"
 
 // The quantities of the output window, worked out from the drawing's running totals.
 namespace output {
@@ -32,6 +32,6 @@ struct OutputRun {
 // out. A label the run does not write keeps its previous text: the rows that need a quantity the
 // totals do not give, and the rows whose value has no real result (a negative square root
 // argument) or does not fit a double.
-OutputRun computeOutput(const shell::DrawingState& totals, ValueTexts previous);
+OutputRun computeOutput(const model::DrawingState& totals, ValueTexts previous);
 
 }  // namespace output

@@ -3,9 +3,12 @@
 #include <span>
 #include <string_view>
 
-#include "shell/drawing_state.h"
+#include "model/drawing_state.h"
 
 namespace shell {
+
+using model::DrawingState;
+using platform::ColourValue;
 
 // A group of symbols that share one ask flag and, where it has one, one pen colour.
 struct Family {

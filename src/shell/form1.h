@@ -10,7 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/surface.h"
-#include "shell/drawing_state.h"
+#include "shell/families.h"
 #include "symbols/symbol_context.h"
 
 class QAction;

@@ -4,10 +4,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "model/pictures.h"
 #include "platform/control_place.h"
 #include "shell/canvas_widget.h"
 #include "shell/form1.h"
-#include "shell/pictures.h"
 #include "shell/status_bar.h"
 
 namespace shell {
@@ -22,7 +22,7 @@ void Form1::buildControls() {
 
     marker_ = new QLabel(canvas_);
     marker_->setObjectName("Picture1");
-    marker_->setPixmap(pictures::marker());
+    marker_->setPixmap(model::pictures::marker());
     marker_->setGeometry(twipsRect(1800, 1080, 120, 240));
 
     eraserOutline_ = new QFrame(canvas_);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <functional>
 
+#include "model/pictures.h"
 #include "platform/control_place.h"
 #include "shell/canvas_widget.h"
 #include "shell/form1.h"
@@ -121,7 +122,7 @@ QLabel* addImage(QWidget* box, const QString& name, const QString& toolTip, cons
     image->setPixmap(pictures::toolBoxImage(name));
     image->setScaledContents(true);
     image->setToolTip(toolTip);
-    image->setCursor(pictures::handCursor());
+    image->setCursor(model::pictures::handCursor());
     image->setGeometry(place);
     return image;
 }

@@ -3,10 +3,13 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "shell/picture_painting.h"
+#include "model/picture_painting.h"
 #include "shell/pictures.h"
 
 namespace shell::pictures {
+
+using model::pictures::outline;
+using model::pictures::painted;
 
 namespace {
 

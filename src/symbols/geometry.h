@@ -4,15 +4,15 @@
 #include <array>
 #include <span>
 
+#include "model/drawing_state.h"
 #include "platform/colour.h"
-#include "shell/drawing_state.h"
 
 // A symbol is data: the primitives it draws, in drawing order, as offsets in twips from the
 // current point where the symbol starts, and what it leaves behind when it ends.
 namespace symbols {
 
-using ColourField = platform::ColourValue shell::DrawingState::*;
-using AskFlag = int shell::DrawingState::*;
+using ColourField = platform::ColourValue model::DrawingState::*;
+using AskFlag = int model::DrawingState::*;
 
 struct Offset {
     double dx = 0;

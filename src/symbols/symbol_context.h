@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/drawing_state.h"
 #include "platform/dialogs.h"
 #include "platform/surface.h"
-#include "shell/drawing_state.h"
 
 namespace symbols {
 
@@ -11,7 +11,7 @@ namespace symbols {
 class SymbolContext {
 public:
     virtual ~SymbolContext() = default;
-    virtual shell::DrawingState& state() = 0;
+    virtual model::DrawingState& state() = 0;
     virtual platform::Surface& surface() = 0;
     virtual platform::Dialogs& dialogs() = 0;
     // Left edge at x, top at y - 300.

@@ -11,7 +11,7 @@ const Table* tableFor(const Symbol& symbol, int dirn) {
 }
 
 void draw(SymbolContext& context, const Table& table, const QString& value) {
-    shell::DrawingState& state = context.state();
+    model::DrawingState& state = context.state();
     platform::Surface& surface = context.surface();
     // Every offset counts from where the symbol starts, whatever the table moves on the way.
     const double x0 = state.x;
@@ -53,7 +53,7 @@ void draw(SymbolContext& context, const Table& table, const QString& value) {
 }  // namespace
 
 Outcome runSymbol(SymbolContext& context, const Symbol& symbol, const ValueEntry& valueEntry) {
-    shell::DrawingState& state = context.state();
+    model::DrawingState& state = context.state();
     platform::Surface& surface = context.surface();
 
     if (symbol.askFlag && state.*symbol.askFlag == 1 &&

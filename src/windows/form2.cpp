@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "model/pictures.h"
 #include "platform/control_place.h"
-#include "shell/pictures.h"
 #include "windows/timer_interval.h"
 
 namespace windows {
@@ -115,7 +115,7 @@ Form2::Form2() {
     command1_ = new QPushButton("&Close", frame1);
     command1_->setObjectName("Command1");
     command1_->setGeometry(platform::twipsRect(960, 5040, 975, 375));
-    command1_->setCursor(shell::pictures::handCursor());
+    command1_->setCursor(model::pictures::handCursor());
     // Enter presses the button that has the focus; there is no default button.
     command1_->setAutoDefault(true);
     connect(command1_, &QPushButton::clicked, this, &Form2::Command1_Click);

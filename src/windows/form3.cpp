@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
+#include "model/pictures.h"
 #include "platform/control_place.h"
-#include "shell/pictures.h"
 #include "windows/banner.h"
 
 namespace windows {
@@ -14,7 +14,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, doub
     auto* push = new QPushButton(QString::fromLatin1(caption), parent);
     push->setObjectName(QString::fromLatin1(name));
     push->setGeometry(platform::twipsRect(6360, top, 975, 375));
-    push->setCursor(shell::pictures::handCursor());
+    push->setCursor(model::pictures::handCursor());
     // Enter presses the button that has the focus; neither is the default or the cancel button.
     push->setAutoDefault(true);
     return push;

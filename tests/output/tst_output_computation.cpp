@@ -7,7 +7,7 @@
 #include "value_rows.h"
 
 using output::computeOutput;
-using Totals = shell::DrawingState;
+using Totals = model::DrawingState;
 using output::ValueTexts;
 
 Q_DECLARE_METATYPE(Totals)

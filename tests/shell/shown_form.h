@@ -77,7 +77,7 @@ inline QStringList observed(Form1Fixture& f) {
         seen << QString("asked %1 '%2' '%3'").arg(asked.kind, asked.prompt, asked.title);
     seen << f.dialogs.unexpected;
     for (const auto& p : f.drawn) seen << "drew " + describe(p);
-    const shell::DrawingState& s = f.state();
+    const model::DrawingState& s = f.state();
     seen << QString("point (%1, %2) marker (%3, %4) dirn %5 saved %6")
                 .arg(s.x)
                 .arg(s.y)

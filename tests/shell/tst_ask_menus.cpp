@@ -7,7 +7,7 @@
 #include "support/test_main.h"
 #include "symbols/symbol_runner.h"
 
-using shell::DrawingState;
+using model::DrawingState;
 using testing_support::Form1Fixture;
 
 namespace {

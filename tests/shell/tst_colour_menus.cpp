@@ -8,9 +8,9 @@
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
 
+using model::DrawingState;
 using platform::ColourValue;
 using platform::Point;
-using shell::DrawingState;
 using testing_support::colourNear;
 using testing_support::Form1Fixture;
 using testing_support::kBlue;

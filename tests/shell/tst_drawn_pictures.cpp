@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "model/pictures.h"
 #include "shell/pictures.h"
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
@@ -109,7 +110,7 @@ private slots:
     // A purple arrow pointing down: a narrow shaft on top, the widest row below the middle and
     // a narrow tip at the bottom, centred; clear around it.
     void markerIsAPurpleArrowPointingDown() {
-        const QImage marker = imageOf(shell::pictures::marker());
+        const QImage marker = imageOf(model::pictures::marker());
         QCOMPARE(marker.size(), QSize(8, 16));
         QVERIFY(!opaque(marker, 0, 0));
         QVERIFY(!opaque(marker, 7, 0));
@@ -133,7 +134,7 @@ private slots:
     }
 
     void handPointerHasItsHotSpotAtTheFingerTip() {
-        const QCursor hand = shell::pictures::handCursor();
+        const QCursor hand = model::pictures::handCursor();
         QCOMPARE(hand.shape(), Qt::BitmapCursor);
         QCOMPARE(hand.hotSpot(), QPoint(6, 1));
         const QImage image = imageOf(hand.pixmap());
@@ -151,7 +152,7 @@ private slots:
             QCOMPARE(imageOf(label->pixmap()), imageOf(shell::pictures::toolBoxImage(name)));
         }
         QCOMPARE(imageOf(f.form->findChild<QLabel*>("Picture1")->pixmap()),
-                 imageOf(shell::pictures::marker()));
+                 imageOf(model::pictures::marker()));
         for (const QString& key : kButtonKeys) {
             QAction* action = f.form->action("Toolbar1_" + key);
             QCOMPARE(imageOf(action->icon().pixmap(24, 24)),

@@ -6,7 +6,7 @@
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
 
-using shell::DrawingState;
+using model::DrawingState;
 
 namespace {
 

@@ -16,14 +16,14 @@ QTimer* timerOf(shell::Form1& form, const char* name) {
 }
 
 // Every ask flag by its own name, so that a field left out of the start-up shows here.
-const std::vector<std::pair<const char*, int shell::DrawingState::*>> kAskFlags = {
-    {"askmot", &shell::DrawingState::askmot},     {"askgen", &shell::DrawingState::askgen},
-    {"asktrans", &shell::DrawingState::asktrans}, {"askarm", &shell::DrawingState::askarm},
-    {"askfld", &shell::DrawingState::askfld},     {"askpnp", &shell::DrawingState::askpnp},
-    {"asknpn", &shell::DrawingState::asknpn},     {"askjfet", &shell::DrawingState::askjfet},
-    {"askthy", &shell::DrawingState::askthy},     {"askgate", &shell::DrawingState::askgate},
-    {"askdiode", &shell::DrawingState::askdiode}, {"askbuf", &shell::DrawingState::askbuf},
-    {"askamp", &shell::DrawingState::askamp},
+const std::vector<std::pair<const char*, int model::DrawingState::*>> kAskFlags = {
+    {"askmot", &model::DrawingState::askmot},     {"askgen", &model::DrawingState::askgen},
+    {"asktrans", &model::DrawingState::asktrans}, {"askarm", &model::DrawingState::askarm},
+    {"askfld", &model::DrawingState::askfld},     {"askpnp", &model::DrawingState::askpnp},
+    {"asknpn", &model::DrawingState::asknpn},     {"askjfet", &model::DrawingState::askjfet},
+    {"askthy", &model::DrawingState::askthy},     {"askgate", &model::DrawingState::askgate},
+    {"askdiode", &model::DrawingState::askdiode}, {"askbuf", &model::DrawingState::askbuf},
+    {"askamp", &model::DrawingState::askamp},
 };
 
 }  // namespace
@@ -66,7 +66,7 @@ private slots:
     // back what it sets, while the fields it does not set keep their values.
     void rerunRestoresWhatItSets() {
         testing_support::Form1Fixture f;
-        shell::DrawingState& s = f.state();
+        model::DrawingState& s = f.state();
         s.x = 2345;
         s.y = 3456;
         s.dirn = 3;

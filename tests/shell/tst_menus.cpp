@@ -291,7 +291,7 @@ private slots:
     // The two colour items without a colour of their own do nothing at all.
     void colourlessColourItemsDoNothing() {
         testing_support::Form1Fixture f;
-        const shell::DrawingState before = f.state();
+        const model::DrawingState before = f.state();
         QVERIFY(f.trigger("batterycolor"));
         QVERIFY(f.trigger("Thyristorscolor"));
         QVERIFY(f.dialogs.asked.empty());

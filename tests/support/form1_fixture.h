@@ -27,7 +27,7 @@ public:
         form->surface().setListener([this](const platform::Primitive& p) { drawn.push_back(p); });
     }
 
-    shell::DrawingState& state() { return form->state(); }
+    model::DrawingState& state() { return form->state(); }
     platform::Surface& surface() { return form->surface(); }
     shell::CanvasWidget* canvas() { return form->canvas(); }
 

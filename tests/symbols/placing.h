@@ -2,8 +2,8 @@
 
 #include <QTest>
 
+#include "model/drawing_state.h"
 #include "platform/surface.h"
-#include "shell/drawing_state.h"
 #include "support/form1_fixture.h"
 
 // Placing the machines, the field winding and the transformers without their questions.
@@ -17,7 +17,7 @@ inline platform::Point fromEntry(double dx, double dy) {
 }
 
 // The ask flags of those five families at 0.
-inline void askNothing(shell::DrawingState& state) {
+inline void askNothing(model::DrawingState& state) {
     state.askmot = state.askgen = state.asktrans = state.askarm = state.askfld = 0;
 }
 

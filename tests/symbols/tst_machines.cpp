@@ -7,9 +7,9 @@
 #include "symbols/drawn_text.h"
 #include "symbols/placing.h"
 
+using model::DrawingState;
 using platform::Point;
 using platform::Primitive;
-using shell::DrawingState;
 using symbols_testing::askNothing;
 using symbols_testing::colourInArea;
 using symbols_testing::describe;

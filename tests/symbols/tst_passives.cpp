@@ -21,15 +21,15 @@ struct Passive {
     const char* item;
     const char* prompt;
     const char* title;
-    double shell::DrawingState::*total;
+    double model::DrawingState::*total;
 };
 
 const Passive kResistor{"resistance", " Enter Value of Resistance ", " RESISTANCE ",
-                        &shell::DrawingState::resist};
+                        &model::DrawingState::resist};
 const Passive kInductor{"inductance", " Enter Value of Inductance ", " INDUCTANCE ",
-                        &shell::DrawingState::induc};
+                        &model::DrawingState::induc};
 const Passive kCapacitor{"capacitance", " Enter Value of Capacitance ", " CAPACITANCE ",
-                         &shell::DrawingState::capac};
+                         &model::DrawingState::capac};
 
 const Passive& passive(const QString& name) {
     if (name == "inductor") return kInductor;

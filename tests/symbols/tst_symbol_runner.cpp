@@ -6,8 +6,8 @@
 #include "symbols/drawn_text.h"
 #include "symbols/symbol_runner.h"
 
+using model::DrawingState;
 using platform::Primitive;
-using shell::DrawingState;
 using namespace symbols;
 using symbols_testing::describe;
 using testing_support::kBlue;

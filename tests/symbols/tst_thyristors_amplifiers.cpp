@@ -6,10 +6,10 @@
 #include "symbols/drawn_text.h"
 #include "symbols/placing.h"
 
+using model::DrawingState;
 using platform::ColourValue;
 using platform::Point;
 using platform::Primitive;
-using shell::DrawingState;
 using symbols_testing::colourInArea;
 using symbols_testing::describe;
 using symbols_testing::ofKind;

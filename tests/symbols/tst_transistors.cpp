@@ -6,9 +6,9 @@
 #include "support/test_main.h"
 #include "symbols/drawn_text.h"
 
+using model::DrawingState;
 using platform::Point;
 using platform::Primitive;
-using shell::DrawingState;
 using symbols_testing::describe;
 using symbols_testing::ofKind;
 using testing_support::colourAlong;

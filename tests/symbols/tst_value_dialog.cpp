@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "shell/pictures.h"
+#include "model/pictures.h"
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
 #include "symbols/drawn_text.h"
@@ -411,7 +411,7 @@ private slots:
 
     void buttonsAndOptionsShowTheHand() {
         Form1Fixture f;
-        const Qt::CursorShape hand = shell::pictures::handCursor().shape();
+        const Qt::CursorShape hand = model::pictures::handCursor().shape();
         for (const char* name :
              {"Command3", "Command7", "Command8", "Option2", "Option3", "Option4", "Option5"})
             QCOMPARE(control(f, name)->cursor().shape(), hand);

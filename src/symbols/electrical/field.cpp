@@ -6,7 +6,7 @@ namespace symbols::electrical {
 
 namespace {
 
-using shell::DrawingState;
+using model::DrawingState;
 
 // Each turn's centre lies on the outline of the turn before, so the coil spans 300 to 1200.
 // clang-format off

@@ -6,7 +6,7 @@ namespace symbols::electrical {
 
 namespace {
 
-using shell::DrawingState;
+using model::DrawingState;
 
 // The body and its brackets, the same in every machine. The brackets are not mirror images:
 // the upper bar stops 10 short of its right leg, and the legs stand at other places above and

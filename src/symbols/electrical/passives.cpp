@@ -9,7 +9,7 @@ namespace symbols::electrical {
 
 namespace {
 
-using shell::DrawingState;
+using model::DrawingState;
 
 // clang-format off
 constexpr Step kResistorRight[] = {

@@ -6,7 +6,7 @@ namespace symbols::electrical {
 
 namespace {
 
-using shell::DrawingState;
+using model::DrawingState;
 
 // The primary is wound downwards, the secondary upwards; both windings span 400 to 1300 and
 // stand 300 either side of the core. The lower primary lead reaches 100 past the entry point.

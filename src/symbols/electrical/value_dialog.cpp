@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "model/pictures.h"
 #include "platform/control_place.h"
 #include "platform/number_text.h"
 #include "platform/units.h"
-#include "shell/pictures.h"
 #include "symbols/electrical/supplies.h"
 
 namespace symbols::electrical {
@@ -45,7 +45,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, QRect p
     auto* push = new QPushButton(QString::fromLatin1(text), parent);
     push->setObjectName(name);
     push->setGeometry(place);
-    push->setCursor(shell::pictures::handCursor());
+    push->setCursor(model::pictures::handCursor());
     push->hide();
     return push;
 }
@@ -112,7 +112,7 @@ QRadioButton* ValueDialog::option(const char* name, const char* text, const char
     radio->setGeometry(place);
     radio->setToolTip(QString::fromLatin1(toolTip));
     radio->setFont(platform::controlFont("Arial", 9.75, true));
-    radio->setCursor(shell::pictures::handCursor());
+    radio->setCursor(model::pictures::handCursor());
     platform::paintBackground(radio, platform::toQColor(platform::kWhite));
     radio->hide();
     group_->addButton(radio);
@@ -218,7 +218,7 @@ void ValueDialog::giveFocusBack() {
 }
 
 void ValueDialog::Command3_Click() {
-    shell::DrawingState& state = context_.state();
+    model::DrawingState& state = context_.state();
     const auto readValue = [this] {
         return platform::number_text::leadingNumber(text11_->text().toStdString());
     };

@@ -6,7 +6,7 @@ namespace symbols::electronic {
 
 namespace {
 
-using shell::DrawingState;
+using model::DrawingState;
 
 // Common emitter and common collector: the point enters on the vertical base bar, the upper
 // lead rises to the right and the lower one falls to the right, its end hanging the long lead

@@ -6,7 +6,7 @@ namespace symbols::electronic {
 
 namespace {
 
-using shell::DrawingState;
+using model::DrawingState;
 
 // A base 300 long across the direction, centred on the entry point, drawn as a short stroke
 // from the entry point and then whole; the apex 300 along the direction. Only facing right does

@@ -10,8 +10,8 @@ namespace symbols::electronic {
 constexpr Symbol diodeSymbol(const char* title, const Table* anyDirection,
                              std::array<const Table*, 4> byDirection = {}) {
     return {.title = title,
-            .askFlag = &shell::DrawingState::askdiode,
-            .penColour = &shell::DrawingState::diodecol,
+            .askFlag = &model::DrawingState::askdiode,
+            .penColour = &model::DrawingState::diodecol,
             .anyDirection = anyDirection,
             .byDirection = byDirection,
             .finalPen = FinalPen::BlackBeforeMarker};

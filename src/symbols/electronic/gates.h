@@ -15,8 +15,8 @@ void norGate(SymbolContext& context);
 // What every gate shares: it asks while askgate is 1, under its own title, and draws in gatecol.
 constexpr Symbol gateSymbol(const char* title) {
     return {.title = title,
-            .askFlag = &shell::DrawingState::askgate,
-            .penColour = &shell::DrawingState::gatecol};
+            .askFlag = &model::DrawingState::askgate,
+            .penColour = &model::DrawingState::gatecol};
 }
 
 // The inverting gates end their outline with a small circle, radius 30, at the output.

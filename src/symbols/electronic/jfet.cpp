@@ -6,7 +6,7 @@ namespace symbols::electronic {
 
 namespace {
 
-using shell::DrawingState;
+using model::DrawingState;
 
 // From the drain terminal, whose top touches the point, down the drain lead to the channel
 // bar on the left, and the gate lead from the bar's middle.

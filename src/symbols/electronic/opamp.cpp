@@ -6,7 +6,7 @@ namespace symbols::electronic {
 
 namespace {
 
-using shell::DrawingState;
+using model::DrawingState;
 
 // The inverting input is marked with an underscore for its minus sign.
 // clang-format off

@@ -13,7 +13,7 @@ void triac(SymbolContext& context);
 // What every thyristor shares, the DIAC and the UJT included: it asks while askthy is 1, under
 // its own title, and draws its one table with no pen colour or marker of its own.
 constexpr Symbol thyristorSymbol(const char* title, const Table& table) {
-    return {.title = title, .askFlag = &shell::DrawingState::askthy, .anyDirection = &table};
+    return {.title = title, .askFlag = &model::DrawingState::askthy, .anyDirection = &table};
 }
 
 }  // namespace symbols::electronic

@@ -5,7 +5,7 @@
 
 #include "platform/colour.h"
 
-namespace shell {
+namespace model {
 
 using platform::ColourValue;
 
@@ -86,4 +86,4 @@ struct DrawingState {
     double negbat = 0;
 };
 
-}  // namespace shell
+}  // namespace model

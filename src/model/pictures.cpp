@@ -1,11 +1,11 @@
-#include "shell/pictures.h"
+#include "model/pictures.h"
 
 #include <QPainterPath>
 #include <QPolygon>
 
-#include "shell/picture_painting.h"
+#include "model/picture_painting.h"
 
-namespace shell::pictures {
+namespace model::pictures {
 
 QPixmap marker() {
     // Drawn pixel for pixel: at 8 x 16 smoothing would only blur the arrow.
@@ -51,4 +51,4 @@ QCursor handCursor() {
     return QCursor(hand, 6, 1);
 }
 
-}  // namespace shell::pictures
+}  // namespace model::pictures

@@ -5,7 +5,7 @@
 #include <functional>
 
 // What the picture files share: each picture is painted onto a clear pixmap of its size.
-namespace shell::pictures {
+namespace model::pictures {
 
 inline QPixmap painted(QSize size, const std::function<void(QPainter&)>& paint,
                        bool smooth = true) {
@@ -21,4 +21,4 @@ inline QPen outline(const QColor& colour, double width = 1) {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-}  // namespace shell::pictures
+}  // namespace model::pictures
