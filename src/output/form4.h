@@ -15,9 +15,12 @@ namespace output {
 class Form4 : public QMainWindow {
     Q_OBJECT
 public:
-    // The client area below the menu bar, in twips.
+    // The client area below the menu bar, in twips. The width is the least it takes: the window
+    // widens where the values need more room.
     static constexpr double kClientWidth = 5355;
     static constexpr double kClientHeight = 3705;
+    // The longest text the general number format gives.
+    static constexpr const char* kWidestValue = "-1.23456789012345E+308";
 
     Form4(platform::Dialogs& dialogs, platform::Printer& printer);
 
@@ -39,6 +42,7 @@ public:
 
 private:
     void setText(QLabel* label, const QString& text);
+    void fitWidth();
 
     platform::Dialogs& dialogs_;
     platform::Printer& printer_;
