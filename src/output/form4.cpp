@@ -21,6 +21,8 @@ constexpr double kCaptionLeft = 360;
 constexpr double kValueLeft = 3360;
 // Right of the widest value as much room as the captions have on their left.
 constexpr double kRightMargin = kCaptionLeft;
+// The longest text the general number format gives.
+constexpr char kWidestValue[] = "-1.23456789012345E+308";
 
 struct LabelPlace {
     const char* name;

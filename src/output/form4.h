@@ -15,12 +15,10 @@ namespace output {
 class Form4 : public QMainWindow {
     Q_OBJECT
 public:
-    // The client area below the menu bar, in twips. The width is the least it takes: the window
-    // widens where the values need more room.
+    // The client area below the menu bar, in twips. The window is wider than this where the
+    // values need the room.
     static constexpr double kClientWidth = 5355;
     static constexpr double kClientHeight = 3705;
-    // The longest text the general number format gives.
-    static constexpr const char* kWidestValue = "-1.23456789012345E+308";
 
     Form4(platform::Dialogs& dialogs, platform::Printer& printer);
 
