@@ -1,8 +1,10 @@
 #include "output/form4.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "platform/colour.h"
 #include "platform/control_place.h"
@@ -17,6 +19,10 @@ using platform::twipsToPixels;
 constexpr platform::ColourValue kLightYellow = 12648447;
 constexpr double kCaptionLeft = 360;
 constexpr double kValueLeft = 3360;
+// Right of the widest value as much room as the captions have on their left.
+constexpr double kRightMargin = kCaptionLeft;
+// The longest text the general number format gives.
+constexpr char kWidestValue[] = "-1.23456789012345E+308";
 
 struct LabelPlace {
     const char* name;
@@ -80,7 +86,6 @@ Form4::Form4(platform::Dialogs& dialogs, platform::Printer& printer)
         if (place.highlighted) platform::paintBackground(label, platform::toQColor(kLightYellow));
         setText(label, QString::fromLatin1(place.text));
     }
-    setFixedSize(client_->width(), client_->height() + menuBar()->sizeHint().height());
 
     Form_Load();
 }
@@ -88,6 +93,7 @@ Form4::Form4(platform::Dialogs& dialogs, platform::Printer& printer)
 void Form4::Form_Load() {
     for (const LabelPlace& place : kLabels)
         if (place.value) setText(label(QString::fromLatin1(place.name)), "0");
+    fitWidth();
 }
 
 void Form4::print_Click() {
@@ -106,6 +112,7 @@ ValueTexts Form4::values() const {
 void Form4::setValues(const ValueTexts& texts) {
     for (const LabelPlace& place : kLabels)
         if (place.value) setText(label(QString::fromLatin1(place.name)), texts.*place.value);
+    fitWidth();
 }
 
 void Form4::showLabels() {
@@ -128,6 +135,24 @@ void Form4::setText(QLabel* label, const QString& text) {
     // Labels size themselves to their text.
     label->setText(text);
     label->adjustSize();
+}
+
+void Form4::fitWidth() {
+    // Room for the longest number any value can show, and for whatever the values show now, so
+    // that no value is ever cut off at the window's edge. The number is measured the way a label
+    // sizes itself to its text.
+    int widest = 0;
+    for (const LabelPlace& place : kLabels) {
+        if (!place.value) continue;
+        const QLabel* value = label(QString::fromLatin1(place.name));
+        const QRect number = value->fontMetrics().boundingRect(QRect(), Qt::TextSingleLine,
+                                                               QString::fromLatin1(kWidestValue));
+        widest = std::max({widest, value->width(), number.width()});
+    }
+    const int width = std::max(twipsToPixels(kClientWidth),
+                               twipsToPixels(kValueLeft) + widest + twipsToPixels(kRightMargin));
+    client_->setFixedWidth(width);
+    setFixedSize(width, client_->height() + menuBar()->sizeHint().height());
 }
 
 }  // namespace output

@@ -15,7 +15,8 @@ namespace output {
 class Form4 : public QMainWindow {
     Q_OBJECT
 public:
-    // The client area below the menu bar, in twips.
+    // The client area below the menu bar, in twips. The window is wider than this where the
+    // values need the room.
     static constexpr double kClientWidth = 5355;
     static constexpr double kClientHeight = 3705;
 
@@ -39,6 +40,7 @@ public:
 
 private:
     void setText(QLabel* label, const QString& text);
+    void fitWidth();
 
     platform::Dialogs& dialogs_;
     platform::Printer& printer_;

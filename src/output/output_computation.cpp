@@ -1,6 +1,7 @@
 #include "output/output_computation.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "platform/number_text.h"
@@ -9,8 +10,7 @@ namespace output {
 
 namespace {
 
-// Used as it stands in both the frequency and row 5, although it is not quite 2 pi.
-constexpr double kTwoPi = 6.285714;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 
 // The text of a value, or nothing when the value is infinite or not a number.
 std::optional<QString> textOf(double value) {
@@ -44,20 +44,23 @@ OutputRun computeOutput(const model::DrawingState& totals, ValueTexts previous) 
     else
         show(texts.label20, 1 / capac);
 
-    if (induc != 0 || capac != 0) {
-        if (auto root = realRoot(induc * capac)) {
-            const double denominator = kTwoPi * *root;
-            if (denominator != 0 && std::isfinite(1 / denominator)) {
-                run.resfreq = 1 / denominator;
-                show(texts.label21, run.resfreq);
+    // capac sums the reciprocals of the capacitances in series, so the circuit's C is 1 / capac
+    // and 1 / sqrt(L C) is sqrt(capac / L).
+    if (induc != 0 && capac != 0) {
+        if (auto root = realRoot(capac / induc)) {
+            const double frequency = *root / kTwoPi;
+            if (frequency != 0) {
+                run.resfreq = frequency;
+                show(texts.label21, frequency);
             }
         }
     }
 
     if (capac != 0 && resist != 0 && run.resfreq != 0) {
-        if (auto root = realRoot(induc / capac)) show(texts.label22, (1 / resist) * *root);
-        show(texts.label23, induc * (kTwoPi * run.resfreq));
-        show(texts.label24, capac);
+        // Q = sqrt(L / C) / R, X_L = 2 pi f L, X_C = 1 / (2 pi f C).
+        if (auto root = realRoot(induc * capac)) show(texts.label23, *root / resist);
+        show(texts.label24, kTwoPi * run.resfreq * induc);
+        show(texts.label22, capac / (kTwoPi * run.resfreq));
     }
 
     show(texts.label14, totals.supvolt);

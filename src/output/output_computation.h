@@ -13,9 +13,9 @@ struct ValueTexts {
     QString label19;  // total inductance
     QString label20;  // total capacitance
     QString label21;  // resonance frequency
-    QString label23;  // row 5
-    QString label24;  // row 6
-    QString label22;  // row 7
+    QString label23;  // quality factor
+    QString label24;  // inductive reactance
+    QString label22;  // capacitive reactance
     QString label15;  // supplied current
     QString label14;  // supplied voltage
 

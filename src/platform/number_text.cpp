@@ -161,6 +161,10 @@ double leadingNumber(std::string_view text) {
     return reading.found && !reading.tooLarge ? reading.value : 0.0;
 }
 
+bool beginsWithTooLargeNumber(std::string_view text) {
+    return read(text, true).tooLarge;
+}
+
 std::optional<double> wholeNumber(std::string_view text) {
     const Reading reading = read(text, false);
     if (!reading.found || reading.tooLarge) return std::nullopt;

@@ -12,6 +12,10 @@ namespace platform::number_text {
 // continue the number; 0 when the text does not begin with one. Always finite.
 double leadingNumber(std::string_view text);
 
+// Whether the text begins with a number too large for a double ("1e999"), which leadingNumber
+// reads as 0 like a text that holds no number.
+bool beginsWithTooLargeNumber(std::string_view text);
+
 // The whole text as a number (surrounding blanks allowed), or nothing when it is not one or
 // would not be finite.
 std::optional<double> wholeNumber(std::string_view text);

@@ -1,6 +1,7 @@
 // The guards of the output computation: rows it may not work out keep their previous texts.
 #include <QTest>
 #include <limits>
+#include <numbers>
 
 #include "output/output_computation.h"
 #include "support/test_main.h"
@@ -58,8 +59,8 @@ private slots:
                             {&V::label19, "0"},
                             {&V::label20, "2"},
                             {&V::label23, "0"},
-                            {&V::label24, "0.5"},
-                            {&V::label22, "0"},
+                            {&V::label24, "0"},
+                            {&V::label22, "~0.02652582385"},  // 1 / (2 pi 3 Hz 2 F)
                             {&V::label15, "0"},
                             {&V::label14, "0"}})
             << 3.0;
@@ -71,13 +72,13 @@ private slots:
                             {&V::label15, "0"},
                             {&V::label14, "0"}})
             << 0.0;
-        QTest::newRow("negative L / C after an earlier frequency: row 7 alone unchanged")
+        QTest::newRow("negative C after an earlier frequency: rows 4 and 5 unchanged")
             << Totals{.resist = 10, .induc = 1, .capac = -0.5, .resfreq = 2}
             << earlierWith({{&V::label18, "10"},
                             {&V::label19, "1"},
                             {&V::label20, "-2"},
-                            {&V::label23, "12.571428"},
-                            {&V::label24, "-0.5"},
+                            {&V::label24, "~12.56637061"},     // 2 pi 2 Hz 1 H
+                            {&V::label22, "~-0.03978873577"},  // 1 / (2 pi 2 Hz -2 F)
                             {&V::label15, "0"},
                             {&V::label14, "0"}})
             << 2.0;
@@ -85,18 +86,29 @@ private slots:
             << Totals{.induc = 1, .capac = tiny}
             << earlierWith({{&V::label18, "0"},
                             {&V::label19, "1"},
-                            {&V::label21, "~7.1573632e+160"},
+                            {&V::label21, "~3.5376304228e-163"},
                             {&V::label15, "0"},
                             {&V::label14, "0"}})
-            << 7.1573632e160;
+            << 3.5376304228e-163;
         QTest::newRow("L x C too large for a double: row 4 unchanged")
-            << Totals{.induc = 1e200, .capac = 1e200}
+            << Totals{.induc = 1e200, .capac = 1e-200}
             << earlierWith({{&V::label18, "0"},
                             {&V::label19, "~1e200"},
-                            {&V::label20, "~1e-200"},
+                            {&V::label20, "~1e200"},
                             {&V::label15, "0"},
                             {&V::label14, "0"}})
             << 0.0;
+        QTest::newRow("a quality factor too large for a double: row 5 alone unchanged")
+            << Totals{.resist = tiny, .induc = 1, .capac = 0.5}
+            << earlierWith({{&V::label18, "~4.94065645841247E-324"},
+                            {&V::label19, "1"},
+                            {&V::label20, "2"},
+                            {&V::label21, "~0.1125395395"},
+                            {&V::label24, "~0.7071067812"},
+                            {&V::label22, "~0.7071067812"},
+                            {&V::label15, "0"},
+                            {&V::label14, "0"}})
+            << 0.1125395395;
         QTest::newRow("a total that overflowed shows nothing new")
             << Totals{.resist = std::numeric_limits<double>::infinity(),
                       .supvolt = std::numeric_limits<double>::quiet_NaN(),
@@ -114,6 +126,25 @@ private slots:
         else
             QVERIFY2(qAbs(run.resfreq / resfreq - 1) < 1e-6,
                      qPrintable(QString::number(run.resfreq)));
+    }
+
+    // At resonance the coil and the capacitance have the same reactance, so rows 6 and 7 agree,
+    // and the series reactance 2 pi f L - 1 / (2 pi f C) at the shown frequency vanishes.
+    void reactancesAgreeAtResonance() {
+        for (const double inductance : {1e-9, 3.3e-3, 1.0, 47.0, 2.5e6})
+            for (const double capacitance : {1e-12, 4.7e-9, 1e-6, 2.0, 3e4}) {
+                const QString where = QString("L %1, C %2").arg(inductance).arg(capacitance);
+                const ValueTexts texts =
+                    computeOutput({.resist = 1, .induc = inductance, .capac = 1 / capacitance}, {})
+                        .texts;
+                const double inductive = texts.label24.toDouble();
+                const double capacitive = texts.label22.toDouble();
+                QVERIFY2(inductive > 0, qPrintable(where));
+                QVERIFY2(qAbs(inductive / capacitive - 1) < 1e-13, qPrintable(where));
+                const double omega = 2 * std::numbers::pi * texts.label21.toDouble();
+                const double series = omega * inductance - 1 / (omega * capacitance);
+                QVERIFY2(qAbs(series) < 1e-12 * omega * inductance, qPrintable(where));
+            }
     }
 };
 

@@ -127,6 +127,26 @@ private slots:
         }
     }
 
+    // Tells a number too large to hold from a text without a number, which both read as 0.
+    void beginsWithTooLargeNumber_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("too large") << std::string("1e999") << true;
+        QTest::newRow("too large negative") << std::string(" -1e400") << true;
+        QTest::newRow("too large with a unit") << std::string("2E500V") << true;
+        QTest::newRow("hexadecimal too large") << std::string("&H" + std::string(300, 'F')) << true;
+        QTest::newRow("largest double") << std::string("1.7976931348623157e308") << false;
+        QTest::newRow("too small") << std::string("1e-999") << false;
+        QTest::newRow("letters") << std::string("abc") << false;
+        QTest::newRow("letters then too large") << std::string("V1e999") << false;
+        QTest::newRow("empty") << std::string() << false;
+    }
+    void beginsWithTooLargeNumber() {
+        QFETCH(std::string, text);
+        QFETCH(bool, tooLarge);
+        QCOMPARE(platform::number_text::beginsWithTooLargeNumber(text), tooLarge);
+    }
+
     void generalFormat_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("expected");

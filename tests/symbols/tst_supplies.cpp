@@ -85,6 +85,65 @@ private slots:
         QVERIFY(f.dialogs.unexpected.isEmpty());
     }
 
+    // A value too large to hold reads as no number; rather than draw a part of 0 it is refused
+    // with a message that names the text, as the resistor, inductor and capacitor refuse it.
+    void valueTooLargeToHoldIsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        for (const char* kind :
+             {"voltage supply", "current supply", "positive battery", "negative battery"}) {
+            const char* title = QByteArray(kind).endsWith("supply") ? "Supply" : "Battery";
+            for (const char* typed : {"1e999", "-1e400", "2E500V"})
+                QTest::addRow("%s, %s", kind, typed) << kind << typed << title;
+        }
+    }
+    void valueTooLargeToHoldIsRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        Form1Fixture f;
+        f.state().supvolt = 2;
+        f.state().supcur = 3;
+        f.state().posbat = f.state().negbat = 7;
+        f.dialogs.messageAnswers = {platform::answer::kOk};
+        place(f, kind, typed);
+
+        const auto messages = f.dialogs.askedOf("message");
+        QCOMPARE(messages.size(), size_t(1));
+        QCOMPARE(messages[0].buttons, platform::buttons::kOkOnly);
+        QCOMPARE(messages[0].title, title);
+        QVERIFY2(messages[0].prompt.startsWith('"' + typed + "\" is not a number."),
+                 qPrintable(messages[0].prompt));
+        QVERIFY(f.drawn.empty());
+        QCOMPARE(f.state().supvolt, 2.0);
+        QCOMPARE(f.state().supcur, 3.0);
+        QCOMPARE(f.state().posbat, 7.0);
+        QCOMPARE(f.state().negbat, 7.0);
+        QCOMPARE((Point{f.state().x, f.state().y}), (Point{1600, 1500}));
+        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+
+        // The dialog is closed as after any Ok, and the next value is taken as usual.
+        QVERIFY(!shown(f, "Text11"));
+        QVERIFY(!shown(f, "Command3"));
+        place(f, kind, "9");
+        QCOMPARE(ofKind(f.drawn, Primitive::Kind::Text).front().text, QString(" 9 "));
+    }
+
+    // The same message as the resistor's for the same text, but for the quantity asked.
+    void refusalWordedAsTheResistors() {
+        Form1Fixture f;
+        f.dialogs.messageAnswers = {platform::answer::kOk, platform::answer::kOk};
+        f.dialogs.inputAnswers = {"1e999"};
+        QVERIFY(f.trigger("resistance"));
+        place(f, "voltage supply", "1e999");
+        const auto messages = f.dialogs.askedOf("message");
+        QCOMPARE(messages.size(), size_t(2));
+        QCOMPARE(QString(messages[1].prompt).replace("supplied voltage", "resistance"),
+                 messages[0].prompt);
+    }
+
     void currentSupplyIsLetteredA() {
         Form1Fixture f;
         place(f, "current supply", "2");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/number_text.h"
+#include "symbols/electrical/value_refusal.h"
 #include "symbols/symbol_runner.h"
 
 namespace symbols::electrical {
@@ -103,7 +104,7 @@ constexpr Symbol kCapacitor{.penColour = &DrawingState::capcol,
 struct ValuePrompt {
     const char* prompt;
     const char* title;
-    const char* quantity;  // for the refusal message
+    const char* quantity;  // what a refusal asks for
     QString DrawingState::*entry;
     double DrawingState::*total;
     bool reciprocal;  // the capacitor sums 1/C, and a 0 adds nothing
@@ -128,9 +129,9 @@ constexpr ValuePrompt kCapacitance{.prompt = " Enter Value of Capacitance ",
                                    .total = &DrawingState::capac,
                                    .reciprocal = true};
 
-void refuse(SymbolContext& context, const ValuePrompt& prompt, const QString& message) {
-    context.dialogs().messageBox(message, platform::buttons::kOkOnly,
-                                 QString::fromLatin1(prompt.title));
+void refuse(SymbolContext& context, const ValuePrompt& prompt, Refusal why, const QString& entry) {
+    refuseValue(context, why, entry, QString::fromLatin1(prompt.quantity),
+                QString::fromLatin1(prompt.title));
 }
 
 // Asks for the value and adds it to the total. The label is the entry exactly as typed; an
@@ -144,9 +145,7 @@ std::optional<QString> enterValue(SymbolContext& context, const ValuePrompt& pro
 
     const std::optional<double> value = platform::number_text::wholeNumber(entry.toStdString());
     if (!value) {
-        refuse(context, prompt,
-               QString("\"%1\" is not a number. Enter the %2 as a plain number, such as 47 or 0.5.")
-                   .arg(entry, QString::fromLatin1(prompt.quantity)));
+        refuse(context, prompt, Refusal::NotANumber, entry);
         return std::nullopt;
     }
     double total = state.*prompt.total;
@@ -155,9 +154,7 @@ std::optional<QString> enterValue(SymbolContext& context, const ValuePrompt& pro
     else if (*value != 0)
         total += 1 / *value;
     if (!std::isfinite(total)) {
-        refuse(context, prompt,
-               QString("\"%1\" cannot be added: the running total of %2 would overflow.")
-                   .arg(entry, QString::fromLatin1(prompt.quantity)));
+        refuse(context, prompt, Refusal::TotalOverflows, entry);
         return std::nullopt;
     }
 

@@ -14,6 +14,7 @@
 #include "platform/number_text.h"
 #include "platform/units.h"
 #include "symbols/electrical/supplies.h"
+#include "symbols/electrical/value_refusal.h"
 
 namespace symbols::electrical {
 
@@ -219,14 +220,16 @@ void ValueDialog::giveFocusBack() {
 
 void ValueDialog::Command3_Click() {
     model::DrawingState& state = context_.state();
-    const auto readValue = [this] {
-        return platform::number_text::leadingNumber(text11_->text().toStdString());
-    };
+    const QString typed = text11_->text();
+    const double value = platform::number_text::leadingNumber(typed.toStdString());
+    // Read as 0 like a text without a number, such a value would draw a supply or battery of 0:
+    // it is refused, as the resistor, inductor and capacitor prompts refuse it.
+    const bool tooLarge = platform::number_text::beginsWithTooLargeNumber(typed.toStdString());
 
     giveFocusBack();
     command7_->hide();
     command8_->hide();
-    state.svalue = readValue();
+    state.svalue = value;
     text11_->hide();
     label12_->hide();
     command3_->hide();
@@ -238,11 +241,13 @@ void ValueDialog::Command3_Click() {
         partner->setEnabled(false);
         hideAll({option1_, option2_, option3_, label11_, label12_, option4_, option5_, label13_,
                  bat_, sup_});
-        if (positive) {
-            state.posbat = readValue();
+        if (tooLarge) {
+            refuseValue(context_, Refusal::NotANumber, typed, "voltage", "Battery");
+        } else if (positive) {
+            state.posbat = value;
             positiveBattery(context_);
         } else {
-            state.negbat = readValue();
+            state.negbat = value;
             negativeBattery(context_);
         }
     }
@@ -255,20 +260,18 @@ void ValueDialog::Command3_Click() {
         partner->setEnabled(false);
         hideAll({option1_, option2_, option3_, label11_, label12_, text11_, command3_, bat_, sup_});
         double& total = voltage ? state.supvolt : state.supcur;
-        if (!std::isfinite(total + state.svalue)) {
-            // An infinite total would make every later output meaningless: refuse the value, as
-            // the resistor, inductor and capacitor do, and draw nothing.
-            context_.dialogs().messageBox(
-                QString("\"%1\" cannot be added: the running total of supplied %2 would overflow.")
-                    .arg(QString::fromStdString(platform::number_text::generalFormat(state.svalue)),
-                         voltage ? "voltage" : "current"),
-                platform::buttons::kOkOnly, "Supply");
-        } else if (voltage) {
-            total += state.svalue;
-            voltageSupply(context_);
+        const QString quantity = voltage ? "supplied voltage" : "supplied current";
+        if (tooLarge) {
+            refuseValue(context_, Refusal::NotANumber, typed, quantity, "Supply");
+        } else if (!std::isfinite(total + value)) {
+            // An infinite total would make every later output meaningless.
+            refuseValue(context_, Refusal::TotalOverflows, typed, quantity, "Supply");
         } else {
-            total += state.svalue;
-            currentSupply(context_);
+            total += value;
+            if (voltage)
+                voltageSupply(context_);
+            else
+                currentSupply(context_);
         }
     }
     context_.moveMarkerToCurrentPoint();
