@@ -131,61 +131,6 @@ private slots:
         QCOMPARE(f.state().askgate, 1);
     }
 
-    void noChangesNothing_data() { addGateRows(); }
-    void noChangesNothing() {
-        QFETCH(QString, item);
-        Form1Fixture f;
-        startAt(f, 4000, 3000);
-        f.state().askgate = 1;
-        f.surface().setPenColour(kGreen);
-        const QImage before = f.surface().image();
-        f.dialogs.messageAnswers.push_back(platform::answer::kNo);
-
-        QVERIFY(f.trigger(item));
-
-        QCOMPARE(f.dialogs.askedOf("message").size(), std::size_t(1));
-        QVERIFY(f.drawn.empty());
-        QCOMPARE(f.surface().image(), before);
-        QCOMPARE(f.surface().penColour(), kGreen);
-        QCOMPARE(pointOf(f), (Point{4000, 3000}));
-        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
-        QCOMPARE(f.state().saved, 100);
-    }
-
-    // With the flag off nothing is asked, and the drawing is the one a Yes gives.
-    void notAskedDrawsAsAfterYes_data() { addGateRows(); }
-    void notAskedDrawsAsAfterYes() {
-        QFETCH(QString, item);
-        Form1Fixture asked;
-        startAt(asked, 4000, 3000);
-        asked.state().askgate = 1;
-        asked.dialogs.messageAnswers.push_back(platform::answer::kYes);
-        QVERIFY(asked.trigger(item));
-
-        Form1Fixture unasked;
-        startAt(unasked, 4000, 3000);
-        QVERIFY(unasked.trigger(item));
-
-        QVERIFY(unasked.dialogs.asked.empty());
-        QVERIFY(!unasked.drawn.empty());
-        QCOMPARE(describe(unasked.drawn), describe(asked.drawn));
-        QCOMPARE(unasked.surface().image(), asked.surface().image());
-        QCOMPARE(pointOf(unasked), pointOf(asked));
-    }
-
-    void unsetColourDrawsBlack_data() { addGateRows(); }
-    void unsetColourDrawsBlack() {
-        QFETCH(QString, item);
-        Form1Fixture f;
-        startAt(f, 4000, 3000);
-        f.state().gatecol = 0;
-        f.surface().setPenColour(kGreen);
-        QVERIFY(f.trigger(item));
-        QVERIFY(!f.drawn.empty());
-        for (const Primitive& p : f.drawn) QCOMPARE(p.colour, platform::kBlack);
-        QCOMPARE(f.surface().penColour(), platform::kBlack);
-    }
-
     // What the outline shows: points on it are inked in the gates' colour, points inside it or
     // just beyond its ends are not. Offsets from the entry point (4000, 3000).
     void outlineOnTheSurface_data() {

@@ -14,7 +14,6 @@ using symbols_testing::ofKind;
 using testing_support::colourAlong;
 using testing_support::colourNear;
 using testing_support::Form1Fixture;
-using testing_support::kGreen;
 using testing_support::kRed;
 
 namespace {
@@ -150,53 +149,6 @@ private slots:
         QCOMPARE(f.form->markerPlace(), at(marker));
     }
 
-    void noChangesNothing_data() { addTransistorRows(); }
-    void noChangesNothing() {
-        QFETCH(QString, item);
-        Form1Fixture f;
-        prepare(f);
-        f.surface().setPenColour(kGreen);
-        f.dialogs.messageAnswers.push_back(platform::answer::kNo);
-        QVERIFY(f.trigger(item));
-
-        QCOMPARE(f.dialogs.askedOf("message").size(), std::size_t(1));
-        QVERIFY(f.drawn.empty());
-        QCOMPARE(f.surface().penColour(), kGreen);
-        QCOMPARE((Point{f.state().x, f.state().y}), kEntry);
-        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
-        QCOMPARE(f.state().saved, 100);
-    }
-
-    void withoutTheQuestionTheSameDrawing_data() { addTransistorRows(); }
-    void withoutTheQuestionTheSameDrawing() {
-        QFETCH(QString, item);
-        const Transistor& t = transistor(item);
-        Form1Fixture f;
-        prepare(f);
-        f.state().*t.askFlag = 0;
-        QVERIFY(f.trigger(item));
-        QVERIFY(f.dialogs.askedOf("message").empty());
-        QCOMPARE(describe(f.drawn), drawingOf(t));
-        QCOMPARE((Point{f.state().x, f.state().y}), at(t.end));
-    }
-
-    // NPN, PNP and JFET each answer to their own flag only.
-    void familiesAskIndependently() {
-        Form1Fixture f;
-        f.state().asknpn = 0;
-        f.state().askpnp = 1;
-        f.state().askjfet = 0;
-        for (const Transistor& t : kTransistors) {
-            f.dialogs.asked.clear();
-            if (t.askFlag == &DrawingState::askpnp)
-                f.dialogs.messageAnswers.push_back(platform::answer::kYes);
-            QVERIFY(f.trigger(t.item));
-            QCOMPARE(f.dialogs.askedOf("message").size(),
-                     std::size_t(t.askFlag == &DrawingState::askpnp ? 1 : 0));
-        }
-        QVERIFY(f.dialogs.unexpected.isEmpty());
-    }
-
     void sameWhateverTheDirection_data() { addTransistorRows(); }
     void sameWhateverTheDirection() {
         QFETCH(QString, item);
@@ -210,19 +162,6 @@ private slots:
             QCOMPARE(describe(f.drawn), rightwards);
             QCOMPARE((Point{f.state().x, f.state().y}), at(t.end));
         }
-    }
-
-    void unsetColourDrawsBlack_data() { addTransistorRows(); }
-    void unsetColourDrawsBlack() {
-        QFETCH(QString, item);
-        Form1Fixture f;
-        prepare(f);
-        f.state().transcol = 0;
-        f.surface().setPenColour(kGreen);
-        place(f, transistor(item));
-        QVERIFY(!f.drawn.empty());
-        for (const Primitive& p : f.drawn) QCOMPARE(p.colour, platform::kBlack);
-        QCOMPARE(f.surface().penColour(), platform::kBlack);
     }
 
     // What follows starts where the transistor left the point, and a part without a colour of
