@@ -39,7 +39,8 @@ configure_build build -DTRELLWICK_TESTS=ON -DTRELLWICK_BENCH=ON
 build build
 run_suite build
 
-# Stop at the first error; leaks count as errors.
+# Built with clang, so that both compilers build the tree. Stop at the first error; leaks count
+# as errors.
 configure_build build-asan -DCMAKE_CXX_COMPILER=clang++ -DTRELLWICK_SANITIZE=ON -DTRELLWICK_TESTS=ON -DTRELLWICK_BENCH=OFF
 build build-asan
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
