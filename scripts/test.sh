@@ -39,8 +39,9 @@ configure_build build -DTRELLWICK_TESTS=ON -DTRELLWICK_BENCH=ON
 build build
 run_suite build
 
-# Stop at the first error; leaks count as errors.
-configure_build build-asan -DTRELLWICK_SANITIZE=ON -DTRELLWICK_TESTS=ON -DTRELLWICK_BENCH=OFF
+# Built with clang, so that both compilers build the tree. Stop at the first error; leaks count
+# as errors.
+configure_build build-asan -DCMAKE_CXX_COMPILER=clang++ -DTRELLWICK_SANITIZE=ON -DTRELLWICK_TESTS=ON -DTRELLWICK_BENCH=OFF
 build build-asan
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
     UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \

@@ -2,6 +2,7 @@
 
 #include "shell/form1.h"
 #include "symbols/electronic/zener_tunnel.h"
+#include "symbols/symbol_runner.h"
 
 namespace shell {
 
@@ -10,15 +11,15 @@ void Form1::pndoide_Click() {
 }
 
 void Form1::npdiode_Click() {
-    symbols::electronic::npDiode(*this);
+    symbols::runSymbol(*this, symbols::electronic::kNpDiode);
 }
 
 void Form1::diode_Click() {
-    symbols::electronic::zenerDiode(*this);
+    symbols::runSymbol(*this, symbols::electronic::kZenerDiode);
 }
 
 void Form1::tunneldiode_Click() {
-    symbols::electronic::tunnelDiode(*this);
+    symbols::runSymbol(*this, symbols::electronic::kTunnelDiode);
 }
 
 // Draws the PN diode at the point given and moves that point on; the current point moves only
@@ -27,7 +28,7 @@ void Form1::diod(double& x, double& y) {
     const platform::Point current{state_.x, state_.y};
     state_.x = x;
     state_.y = y;
-    symbols::electronic::pnDiode(*this);
+    symbols::runSymbol(*this, symbols::electronic::kPnDiode);
     const platform::Point reached{state_.x, state_.y};
     state_.x = current.x;
     state_.y = current.y;

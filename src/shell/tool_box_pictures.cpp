@@ -60,7 +60,7 @@ QPainterPath orBody() {
 }
 
 void resistor(QPainter& p) {
-    QPolygonF zigzag({{4, 20.5}, {10, 20.5}});
+    QPolygonF zigzag{QPointF(4, 20.5), QPointF(10, 20.5)};
     for (int i = 0; i < 6; ++i) zigzag << QPointF(12 + i * 3.5, i % 2 ? 27 : 14);
     zigzag << QPointF(31, 20.5) << QPointF(37, 20.5);
     p.drawPolyline(zigzag);

@@ -97,6 +97,8 @@ struct Symbol {
     // The marker goes to the current point at the end, drawn or not.
     bool movesMarker = false;
     FinalPen finalPen = FinalPen::Unchanged;
+    // Its coils are drawn by a loop of five turns, whose counter is left one past the last.
+    bool countsTurns = false;
 };
 
 }  // namespace symbols

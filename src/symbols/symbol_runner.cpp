@@ -70,6 +70,7 @@ Outcome runSymbol(SymbolContext& context, const Symbol& symbol, const ValueEntry
         draw(context, *table, *value);
         // Every change to the drawing counts, so New asks before discarding it.
         state.saved = 0;
+        if (symbol.countsTurns) state.turn = 6;
         outcome = Outcome::Drawn;
     }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/pictures.h"
+#include "support/png_bytes.h"
 #include "support/test_main.h"
 
 namespace {
@@ -33,38 +34,10 @@ QByteArray encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
-QByteArray bigEndian32(quint32 value) {
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
 QByteArray littleEndian32(quint32 value) {
     QByteArray bytes(4, '\0');
     qToLittleEndian(value, bytes.data());
     return bytes;
-}
-
-quint32 crc32(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= static_cast<quint8>(c);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
-    return bigEndian32(data.size()) + type + data + bigEndian32(crc32(type + data));
-}
-
-// A valid PNG header for a picture far too large to hold, and no pixels.
-QByteArray pngClaiming(quint32 width, quint32 height) {
-    const QByteArray header =
-        bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x02\0\0\0", 5);
-    const QByteArray someRows = qCompress(QByteArray(64, '\0')).mid(4);  // zlib without Qt's prefix
-    return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) + pngChunk("IDAT", someRows) +
-           pngChunk("IEND", {});
 }
 
 QByteArray bitmapClaiming(quint32 width, quint32 height) {
@@ -135,7 +108,7 @@ private slots:
             << "notes.JPEG" << QByteArray("Not a picture.\n") << alien;
         QTest::newRow("empty file") << "empty.JPEG" << QByteArray() << alien;
         QTest::newRow("PNG claiming 100000 x 100000")
-            << "huge.png" << pngClaiming(100000, 100000)
+            << "huge.png" << testing_support::pngClaiming(100000, 100000)
             << huge + " to be opened: 100000 x 100000 pixels";
         QTest::newRow("bitmap claiming 100000 x 100000")
             << "huge.JPEG" << bitmapClaiming(100000, 100000) << huge;

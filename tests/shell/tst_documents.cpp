@@ -17,6 +17,7 @@
 #include "output/form4.h"
 #include "platform/qt_dialogs.h"
 #include "support/form1_fixture.h"
+#include "support/png_bytes.h"
 #include "support/test_main.h"
 
 using platform::FileChoice;
@@ -101,35 +102,6 @@ QImage readBitmap(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (!bytes.startsWith("BM")) return {};
     return QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
-}
-
-quint32 crc32(const QByteArray& bytes) {
-    quint32 crc = 0xffffffffu;
-    for (char byte : bytes) {
-        crc ^= static_cast<quint8>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray bigEndian(quint32 value) {
-    QByteArray bytes;
-    for (int shift : {24, 16, 8, 0}) bytes.append(char(value >> shift));
-    return bytes;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
-    return bigEndian(quint32(data.size())) + type + data + bigEndian(crc32(type + data));
-}
-
-// A well-formed PNG header for 100000 x 100000 colour pixels, with the first two rows of data.
-QByteArray hugePng() {
-    const quint32 side = 100000;
-    const QByteArray header =
-        bigEndian(side) + bigEndian(side) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    const QByteArray rows = qCompress(QByteArray(2 * (side * 3 + 1), '\0')).mid(4);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", rows) +
-           pngChunk("IEND", {});
 }
 
 QByteArray truncatedBmp() {
@@ -484,7 +456,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("truncated bitmap") << "half.bmp" << truncatedBmp();
         QTest::newRow("text named .JPEG") << "notes.JPEG" << QByteArray("Resistor 100, coil 1 H\n");
-        QTest::newRow("PNG of 100000 x 100000") << "huge.png" << hugePng();
+        QTest::newRow("PNG of 100000 x 100000")
+            << "huge.png" << testing_support::pngClaiming(100000, 100000);
         QTest::newRow("empty file") << "empty.JPEG" << QByteArray();
     }
     void unreadablePictureIsRefused() {

@@ -22,8 +22,9 @@ QStringList itemNamesOf(shell::Form1& form, const char* menuName) {
 class FamiliesTest : public QObject {
     Q_OBJECT
 private slots:
-    // The table names every Ask Confirmation item once (the menu lists NPN before PNP, the table
-    // the other way round), each with its check mark set at start.
+    // The table names every Ask Confirmation item once, each with its check mark set at start,
+    // in the menu's order but for the bipolar transistors: the table keeps PNP before NPN, as the
+    // drawing state lists their flags, where the menu shows NPN first.
     void askItemsAreTheAskMenuInOrder() {
         testing_support::Form1Fixture f;
         QStringList fromTable;
@@ -34,8 +35,8 @@ private slots:
             QVERIFY2(item->isCheckable() && item->isChecked(), family.askItem);
         }
         QStringList inMenu = itemNamesOf(*f.form, "askc");
-        fromTable.sort();
-        inMenu.sort();
+        QVERIFY(inMenu.contains("npnt") && inMenu.contains("pnpt"));
+        inMenu.swapItemsAt(inMenu.indexOf("npnt"), inMenu.indexOf("pnpt"));
         QCOMPARE(fromTable, inMenu);
     }
 

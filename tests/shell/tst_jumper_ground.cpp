@@ -37,8 +37,8 @@ private slots:
         QCOMPARE(f.surface().penPosition(), (Point{1700, 1500}));
     }
 
-    // Each hop, seen on the surface: it starts near the entry point, lands on the far side, and
-    // bulges to one side only, all in the pen colour (the horizontal hops too).
+    // Each hop: it starts near the entry point, lands on the far side with its centre half-way,
+    // and bulges to one side only, all in the pen colour (the horizontal hops too).
     void hopShape_data() {
         QTest::addColumn<int>("arrow");
         QTest::addColumn<Point>("far");
@@ -69,6 +69,10 @@ private slots:
         const auto drawn = f.takeDrawn();
         QCOMPARE(drawn.size(), 1u);
         QCOMPARE(drawn[0].colour, kGreen);
+        // Centred half-way across, between the entry point and where the hop lands.
+        QCOMPARE(drawn[0].kind, Primitive::Kind::Arc);
+        QCOMPARE(drawn[0].a, (Point{entry.x + far.x / 2, entry.y + far.y / 2}));
+        QCOMPARE(drawn[0].radius, 100.0);
         QVERIFY(colourNear(f.surface(), {entry.x + bulge.x, entry.y + bulge.y}, kGreen));
         QVERIFY(!colourNear(f.surface(), {entry.x + otherSide.x, entry.y + otherSide.y}, kGreen));
         // The hop's ends lie near the line of the wire, at the entry point and the far side.

@@ -10,7 +10,8 @@
 
 namespace {
 
-// A place in twips as the Part gives it, in pixels.
+// A control's left, top, width and height in twips, the window's unit of layout, as the pixel
+// rectangle it takes on the screen.
 QRect twips(int left, int top, int width, int height) {
     auto px = [](int t) { return platform::twipsToPixels(t); };
     return {px(left), px(top), px(width), px(height)};

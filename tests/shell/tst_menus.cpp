@@ -18,7 +18,9 @@ struct Item {
     bool checked = false;
 };
 
-// Every item of the menu tree in its menu's order, as the window's description gives it.
+// Every item of the menu tree, menu by menu in the order the user sees them: its menu, object
+// name, caption exactly as shown (blanks and access-key ampersand included), shortcut and start
+// check mark.
 const Item kItems[] = {
     {"", "file", "  &File  "},
     {"file", "new", "&New", "Ctrl+N"},

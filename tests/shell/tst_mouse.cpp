@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <cmath>
 
 #include "shell/status_bar.h"
 #include "support/drawing_probe.h"
@@ -213,25 +214,34 @@ private slots:
         QCOMPARE(outline(f)->pos(), Form1Fixture::pixelOf(3000 - 225, 3000 - 150));
         QCOMPARE(statusText(f), QString(" Press 'E' to return to normal mode "));
 
+        const QImage before = f.surface().image();
         moveMouse(f, 3000, 3000, Qt::LeftButton);
         const auto drawn = f.takeDrawn();
-        const Point offsets[] = {{0, 0},   {-10, 0}, {10, 0},  {0, -10}, {0, 10},
-                                 {-20, 0}, {20, 0},  {0, -20}, {0, 20},  {-30, 0},
-                                 {30, 0},  {0, -30}, {0, 30}};
-        QCOMPARE(drawn.size(), std::size(offsets));
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            QCOMPARE(drawn[i].kind, Primitive::Kind::Circle);
-            QCOMPARE(drawn[i].a, (Point{3000 + offsets[i].x, 3000 + offsets[i].y}));
-            QCOMPARE(drawn[i].radius, 100.0);
-            QCOMPARE(drawn[i].penWidth, 10);
-            QCOMPARE(drawn[i].colour, f.state().backcol);
+        QCOMPARE(drawn.size(), std::size_t(13));
+        for (const Primitive& p : drawn) {
+            QCOMPARE(p.kind, Primitive::Kind::Circle);
+            QCOMPARE(p.penWidth, 10);
+            QCOMPARE(p.colour, f.state().backcol);
         }
         QCOMPARE(f.surface().penColour(), f.state().backcol);
-        // The wire under the eraser is gone; beyond its reach it is still there.
-        for (double x : {2910.0, 3000.0, 3090.0})
-            QCOMPARE(f.surface().colourAt({x, 3000}), f.state().backcol);
-        QCOMPARE(f.surface().colourAt({2700, 3000}), platform::kBlack);
-        QCOMPARE(f.surface().colourAt({3300, 3000}), platform::kBlack);
+
+        // Together the rings rub out a round patch with no speck left in its middle: rings of
+        // 100 twips (6.7 pixels) under the 10-pixel pen, their centres spread up to 2 pixels
+        // about the mouse, reach 13.7 pixels from it. The wire beyond is untouched.
+        const QPoint mouse = Form1Fixture::pixelOf(3000, 3000);
+        QCOMPARE(before.pixel(mouse.x() - 20, mouse.y()) & 0xffffff, QRgb(0));
+        const QImage& after = f.surface().image();
+        const QRgb back = QColor(255, 255, 0).rgb();
+        for (int y = mouse.y() - 20; y < mouse.y() + 20; ++y)
+            for (int x = mouse.x() - 20; x < mouse.x() + 20; ++x) {
+                const double fromMouse = std::hypot(x + 0.5 - mouse.x(), y + 0.5 - mouse.y());
+                const QString at = QString("%1, %2").arg(x).arg(y);
+                if (fromMouse <= 13)
+                    QVERIFY2(after.pixel(x, y) == back, qPrintable("kept at " + at));
+                else if (fromMouse >= 14)
+                    QVERIFY2(after.pixel(x, y) == before.pixel(x, y),
+                             qPrintable("erased at " + at));
+            }
     }
 
     void leavingEraseMode() {

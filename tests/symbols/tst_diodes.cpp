@@ -8,7 +8,6 @@
 
 using platform::Point;
 using platform::Primitive;
-using symbols_testing::describe;
 using testing_support::colourNear;
 using testing_support::Form1Fixture;
 using testing_support::kBlue;
@@ -21,14 +20,13 @@ constexpr Point kStart{4000, 3000};
 struct Diode {
     const char* name;
     const char* item;
-    const char* title;
 };
 
 constexpr Diode kDiodes[] = {
-    {"PN", "pndoide", "This draws a PN DIODE"},
-    {"NP", "npdiode", "This draws a NP DIODE"},
-    {"zener", "diode", "This draws a ZENER DIODE"},
-    {"tunnel", "tunneldiode", "This draws a TUNNEL DIODE"},
+    {"PN", "pndoide"},
+    {"NP", "npdiode"},
+    {"zener", "diode"},
+    {"tunnel", "tunneldiode"},
 };
 
 const Diode& diodeNamed(const QString& name) {
@@ -91,49 +89,6 @@ Extent extentOf(const std::vector<Primitive>& drawn) {
 class DiodesTest : public QObject {
     Q_OBJECT
 private slots:
-    void asksWithItsTitle_data() { addDiodeRows(); }
-    void asksWithItsTitle() {
-        QFETCH(QString, diode);
-        const Diode& d = diodeNamed(diode);
-        DiodeFixture f;
-        f.place(d);
-        const auto asked = f.dialogs.askedOf("message");
-        QCOMPARE(asked.size(), std::size_t(1));
-        QCOMPARE(asked[0].prompt, QString(" Do you want to Continue ?"));
-        QCOMPARE(asked[0].buttons, 36);
-        QCOMPARE(asked[0].title, QString(d.title));
-        QVERIFY(!f.drawn.empty());
-    }
-
-    void noChangesNothing_data() { addDiodeRows(); }
-    void noChangesNothing() {
-        QFETCH(QString, diode);
-        DiodeFixture f;
-        const Point marker = f.form->markerPlace();
-        const int saved = f.state().saved;
-        f.dialogs.messageAnswers.push_back(platform::answer::kNo);
-        QVERIFY(f.trigger(diodeNamed(diode).item));
-        QVERIFY(f.drawn.empty());
-        QCOMPARE(f.surface().penColour(), kBlue);
-        QCOMPARE(f.current(), kStart);
-        QCOMPARE(f.form->markerPlace(), marker);
-        QCOMPARE(f.state().saved, saved);
-    }
-
-    void drawsTheSameWithoutTheQuestion_data() { addDiodeRows(); }
-    void drawsTheSameWithoutTheQuestion() {
-        QFETCH(QString, diode);
-        const Diode& d = diodeNamed(diode);
-        DiodeFixture asked;
-        asked.place(d);
-        DiodeFixture quiet;
-        quiet.state().askdiode = 0;
-        QVERIFY(quiet.trigger(d.item));
-        QVERIFY(quiet.dialogs.asked.empty());
-        QCOMPARE(describe(quiet.drawn), describe(asked.drawn));
-        QCOMPARE(quiet.current(), asked.current());
-    }
-
     // Where each diode lies and where it leaves the point; the zener and the tunnel diode ignore
     // the direction.
     void placesPerDirection_data() {

@@ -1,6 +1,6 @@
-// The seven logic gates placed from their menu items: the question they ask, where they leave
-// the current point and the marker for each direction, the colour they draw in, what their
-// outlines show on the surface, and how they join the next symbol.
+// The seven logic gates placed from their menu items: where they leave the current point and
+// the marker for each direction, the colour they draw in, what their outlines show on the
+// surface, and how they join the next symbol.
 #include <QList>
 #include <QTest>
 
@@ -17,27 +17,10 @@ using namespace testing_support;
 
 namespace {
 
-struct Gate {
-    const char* item;
-    const char* title;
-};
-
-constexpr Gate kGates[] = {
-    {"and", "This draws an AND GATE"},      {"nand", "This draws a NAND GATE"},
-    {"or", "This draws an OR GATE"},        {"nor", "This draws a NOR GATE"},
-    {"not", "This draws a NOT GATE"},       {"exor", "This draws an EX-OR GATE"},
-    {"exnor", "This draws an EX-NOR GATE"},
-};
-
-QString titleOf(const QString& item) {
-    for (const Gate& gate : kGates)
-        if (item == gate.item) return gate.title;
-    return {};
-}
-
 void addGateRows() {
     QTest::addColumn<QString>("item");
-    for (const Gate& gate : kGates) QTest::newRow(gate.item) << QString(gate.item);
+    for (const char* item : {"and", "nand", "or", "nor", "not", "exor", "exnor"})
+        QTest::newRow(item) << QString(item);
 }
 
 Point pointOf(Form1Fixture& f) {
@@ -112,11 +95,7 @@ private slots:
 
         QVERIFY(f.trigger(item));
 
-        const auto asked = f.dialogs.askedOf("message");
-        QCOMPARE(asked.size(), std::size_t(1));
-        QCOMPARE(asked[0].prompt, QString(" Do you want to Continue ?"));
-        QCOMPARE(asked[0].buttons, platform::buttons::kYesNoQuestion);
-        QCOMPARE(asked[0].title, titleOf(item));
+        QCOMPARE(f.dialogs.askedOf("message").size(), std::size_t(1));
 
         QCOMPARE(pointOf(f), (Point{4000 + move.x, 3000 + move.y}));
         const Point markerAfter =
@@ -129,61 +108,6 @@ private slots:
         QCOMPARE(f.state().saved, draws ? 0 : 100);
         QCOMPARE(f.state().dirn, dirn);
         QCOMPARE(f.state().askgate, 1);
-    }
-
-    void noChangesNothing_data() { addGateRows(); }
-    void noChangesNothing() {
-        QFETCH(QString, item);
-        Form1Fixture f;
-        startAt(f, 4000, 3000);
-        f.state().askgate = 1;
-        f.surface().setPenColour(kGreen);
-        const QImage before = f.surface().image();
-        f.dialogs.messageAnswers.push_back(platform::answer::kNo);
-
-        QVERIFY(f.trigger(item));
-
-        QCOMPARE(f.dialogs.askedOf("message").size(), std::size_t(1));
-        QVERIFY(f.drawn.empty());
-        QCOMPARE(f.surface().image(), before);
-        QCOMPARE(f.surface().penColour(), kGreen);
-        QCOMPARE(pointOf(f), (Point{4000, 3000}));
-        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
-        QCOMPARE(f.state().saved, 100);
-    }
-
-    // With the flag off nothing is asked, and the drawing is the one a Yes gives.
-    void notAskedDrawsAsAfterYes_data() { addGateRows(); }
-    void notAskedDrawsAsAfterYes() {
-        QFETCH(QString, item);
-        Form1Fixture asked;
-        startAt(asked, 4000, 3000);
-        asked.state().askgate = 1;
-        asked.dialogs.messageAnswers.push_back(platform::answer::kYes);
-        QVERIFY(asked.trigger(item));
-
-        Form1Fixture unasked;
-        startAt(unasked, 4000, 3000);
-        QVERIFY(unasked.trigger(item));
-
-        QVERIFY(unasked.dialogs.asked.empty());
-        QVERIFY(!unasked.drawn.empty());
-        QCOMPARE(describe(unasked.drawn), describe(asked.drawn));
-        QCOMPARE(unasked.surface().image(), asked.surface().image());
-        QCOMPARE(pointOf(unasked), pointOf(asked));
-    }
-
-    void unsetColourDrawsBlack_data() { addGateRows(); }
-    void unsetColourDrawsBlack() {
-        QFETCH(QString, item);
-        Form1Fixture f;
-        startAt(f, 4000, 3000);
-        f.state().gatecol = 0;
-        f.surface().setPenColour(kGreen);
-        QVERIFY(f.trigger(item));
-        QVERIFY(!f.drawn.empty());
-        for (const Primitive& p : f.drawn) QCOMPARE(p.colour, platform::kBlack);
-        QCOMPARE(f.surface().penColour(), platform::kBlack);
     }
 
     // What the outline shows: points on it are inked in the gates' colour, points inside it or

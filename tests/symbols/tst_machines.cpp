@@ -10,7 +10,6 @@
 using model::DrawingState;
 using platform::Point;
 using platform::Primitive;
-using symbols_testing::askNothing;
 using symbols_testing::colourInArea;
 using symbols_testing::describe;
 using symbols_testing::kEntry;
@@ -25,66 +24,24 @@ using testing_support::kRed;
 
 namespace {
 
-// The machines, the field winding and the transformers share the frame's behaviour; each row
-// names a point where the drawing must show, as an offset from the entry point.
+// The machines, the field winding and the transformers, each with its family's colour, where
+// it leaves the point, and a point where the drawing must show, as offsets from the entry point.
 struct Routine {
     const char* item;
-    int DrawingState::*askFlag;
     platform::ColourValue DrawingState::*colour;
-    const char* title;
     Point move;
     Point drawnAt;
 };
 
 const Routine kRoutines[] = {
-    {"acgenerator",
-     &DrawingState::askgen,
-     &DrawingState::gencol,
-     "This draws an AC GENERATOR",
-     {0, 820},
-     {300, 410}},
-    {"dcgenerator",
-     &DrawingState::askgen,
-     &DrawingState::gencol,
-     "This draws a DC GENERATOR",
-     {0, 820},
-     {300, 410}},
-    {"acmotor",
-     &DrawingState::askmot,
-     &DrawingState::motcol,
-     "This draws an AC MOTOR",
-     {0, 820},
-     {300, 410}},
-    {"dcmotor",
-     &DrawingState::askmot,
-     &DrawingState::motcol,
-     "This draws a DC MOTOR",
-     {0, 820},
-     {300, 410}},
-    {"armature",
-     &DrawingState::askarm,
-     &DrawingState::armcol,
-     "This draws an ARMATURE",
-     {0, 820},
-     {300, 410}},
-    {"field",
-     &DrawingState::askfld,
-     &DrawingState::fldcol,
-     "This draws a FIELD",
-     {1500, 0},
-     {750, -150}},
-    {"singlephase",
-     &DrawingState::asktrans,
-     &DrawingState::transcol,
-     "This draws a SINGLE PHASE TRANSFORMER",
-     {0, 0},
-     {650, 850}},
-    {"centertapped",
-     &DrawingState::asktrans,
-     &DrawingState::transcol,
-     "This draws a CENTER TAPPED TRANSFORMER",
-     {0, 0},
-     {650, 850}},
+    {"acgenerator", &DrawingState::gencol, {0, 820}, {300, 410}},
+    {"dcgenerator", &DrawingState::gencol, {0, 820}, {300, 410}},
+    {"acmotor", &DrawingState::motcol, {0, 820}, {300, 410}},
+    {"dcmotor", &DrawingState::motcol, {0, 820}, {300, 410}},
+    {"armature", &DrawingState::armcol, {0, 820}, {300, 410}},
+    {"field", &DrawingState::fldcol, {1500, 0}, {750, -150}},
+    {"singlephase", &DrawingState::transcol, {0, 0}, {650, 850}},
+    {"centertapped", &DrawingState::transcol, {0, 0}, {650, 850}},
 };
 
 const Routine& routineOf(const QString& item) {
@@ -118,54 +75,6 @@ class MachinesTest : public QObject {
 private slots:
     // Shared by all eight routines.
 
-    void declinedChangesNothing_data() { addRoutineRows(); }
-    void declinedChangesNothing() {
-        QFETCH(QString, item);
-        const Routine& r = routineOf(item);
-        Form1Fixture f;
-        f.state().*r.colour = kRed;
-        f.state().x = kEntry.x;
-        f.state().y = kEntry.y;
-        f.surface().setPenColour(kBlue);
-        f.dialogs.messageAnswers = {platform::answer::kNo};
-
-        QVERIFY(f.trigger(item));
-
-        const auto asked = f.dialogs.askedOf("message");
-        QCOMPARE(asked.size(), std::size_t(1));
-        QCOMPARE(asked[0].prompt, QString(" Do you want to Continue ?"));
-        QCOMPARE(asked[0].buttons, platform::buttons::kYesNoQuestion);
-        QCOMPARE(asked[0].title, QString(r.title));
-        QVERIFY(f.drawn.empty());
-        QCOMPARE(f.surface().penColour(), kBlue);
-        QCOMPARE((Point{f.state().x, f.state().y}), kEntry);
-        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
-        QCOMPARE(f.state().saved, 100);
-        QCOMPARE(f.state().turn, 0);
-    }
-
-    // Only the routine's own family flag makes it ask, and asking changes nothing drawn.
-    void asksWhileItsFamilysFlagIsOne_data() { addRoutineRows(); }
-    void asksWhileItsFamilysFlagIsOne() {
-        QFETCH(QString, item);
-        const Routine& r = routineOf(item);
-        Form1Fixture asking;
-        askNothing(asking.state());
-        asking.state().*r.askFlag = 1;
-        asking.dialogs.messageAnswers = {platform::answer::kYes};
-        QVERIFY(asking.trigger(item));
-
-        Form1Fixture silent;  // every other flag stays at its start-up 1
-        silent.state().*r.askFlag = 0;
-        QVERIFY(silent.trigger(item));
-
-        QCOMPARE(asking.dialogs.askedOf("message").size(), std::size_t(1));
-        QVERIFY(silent.dialogs.asked.empty());
-        QVERIFY(asking.dialogs.unexpected.isEmpty());
-        QVERIFY(!asking.drawn.empty());
-        QCOMPARE(describe(silent.drawn), describe(asking.drawn));
-    }
-
     void drawsInItsFamilysColour_data() { addRoutineRows(); }
     void drawsInItsFamilysColour() {
         QFETCH(QString, item);
@@ -182,18 +91,6 @@ private slots:
         for (const Primitive& p : f.drawn) QCOMPARE(p.colour, kRed);
         QVERIFY(colourNear(f.surface(), offset(kEntry, r.drawnAt), kRed));
         QCOMPARE(f.surface().penColour(), kRed);
-    }
-
-    void unsetColourDrawsBlack_data() { addRoutineRows(); }
-    void unsetColourDrawsBlack() {
-        QFETCH(QString, item);
-        const Routine& r = routineOf(item);
-        Form1Fixture f;
-        f.surface().setPenColour(kRed);
-        placeAt(f, r.item, kEntry);
-        for (const Primitive& p : f.drawn) QCOMPARE(p.colour, platform::kBlack);
-        QVERIFY(colourNear(f.surface(), offset(kEntry, r.drawnAt), platform::kBlack));
-        QCOMPARE(f.surface().penColour(), platform::kBlack);
     }
 
     // The same drawing and the same move whatever the direction holds; the marker stays.

@@ -260,6 +260,36 @@ private slots:
         }
     }
 
+    // A coil's loop counter is left one past its last turn only when the coil is drawn.
+    void turnCounterOnlyAfterADrawing_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("withValue");
+        QTest::addColumn<int>("dirn");
+        QTest::addColumn<int>("turn");
+        QTest::newRow("drawn") << platform::answer::kYes << true << 1 << 6;
+        QTest::newRow("declined") << platform::answer::kNo << true << 1 << 0;
+        QTest::newRow("no value") << platform::answer::kYes << false << 1 << 0;
+        QTest::newRow("direction not drawn") << platform::answer::kYes << true << 2 << 0;
+    }
+    void turnCounterOnlyAfterADrawing() {
+        QFETCH(int, answer);
+        QFETCH(bool, withValue);
+        QFETCH(int, dirn);
+        QFETCH(int, turn);
+        Symbol coil = kTestGate;
+        coil.countsTurns = true;
+        FakeContext c;
+        c.drawingState.askgate = 1;
+        c.drawingState.dirn = dirn;
+        c.scripted.messageAnswers = {answer};
+        runSymbol(c, coil, [&] { return withValue ? std::optional<QString>("v") : std::nullopt; });
+        QCOMPARE(c.drawingState.turn, turn);
+
+        FakeContext plain;
+        runSymbol(plain, kTestGate, [] { return std::optional<QString>("v"); });
+        QCOMPARE(plain.drawingState.turn, 0);
+    }
+
     void oneTableServesEveryDirection_data() {
         QTest::addColumn<int>("dirn");
         for (int dirn : {0, 1, 2, 3, 4, 9}) QTest::addRow("dirn %d", dirn) << dirn;

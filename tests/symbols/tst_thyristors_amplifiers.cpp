@@ -21,45 +21,28 @@ using testing_support::kRed;
 
 namespace {
 
-// What a user sees of each routine: its menu item, its question, and where it leaves the
+// What a user sees of each routine: its menu item, its pen colour, and where it leaves the
 // current point when drawn facing right.
 struct Routine {
     const char* item;
-    const char* title;
-    int DrawingState::*askFlag;
     ColourValue DrawingState::*penColour;  // none for the thyristors
     Point end;
     bool movesMarker;
 };
 
 const Routine kRoutines[] = {
-    {"SCR", "This draws a SCR THYRISTOR", &DrawingState::askthy, nullptr, {0, 1650}, false},
-    {"TRIAC", "This draws a TRIAC THYRISTOR", &DrawingState::askthy, nullptr, {200, 1670}, false},
-    {"DIAC", "This draws a DIAC THYRISTOR", &DrawingState::askthy, nullptr, {0, 1670}, false},
-    {"UJT", "This draws a UJT THYRISTOR", &DrawingState::askthy, nullptr, {0, 1660}, false},
-    {"buffering",
-     "This draws a BUFFER",
-     &DrawingState::askbuf,
-     &DrawingState::bufcol,
-     {300, 0},
-     true},
-    {"opamp",
-     "This draws an OP-AMP",
-     &DrawingState::askamp,
-     &DrawingState::ampcol,
-     {600, 0},
-     false},
+    {"SCR", nullptr, {0, 1650}, false},
+    {"TRIAC", nullptr, {200, 1670}, false},
+    {"DIAC", nullptr, {0, 1670}, false},
+    {"UJT", nullptr, {0, 1660}, false},
+    {"buffering", &DrawingState::bufcol, {300, 0}, true},
+    {"opamp", &DrawingState::ampcol, {600, 0}, false},
 };
 
 const Routine& routine(const QString& item) {
     for (const Routine& r : kRoutines)
         if (item == r.item) return r;
     qFatal("no routine %s", qPrintable(item));
-}
-
-void addRoutineRows() {
-    QTest::addColumn<QString>("item");
-    for (const Routine& r : kRoutines) QTest::newRow(r.item) << QString(r.item);
 }
 
 void noQuestions(Form1Fixture& f) {
@@ -87,49 +70,6 @@ Point operator+(Point a, Point b) {
 class ThyristorsAmplifiersTest : public QObject {
     Q_OBJECT
 private slots:
-    void noChangesNothing_data() { addRoutineRows(); }
-    void noChangesNothing() {
-        QFETCH(QString, item);
-        const Routine& r = routine(item);
-        Form1Fixture f;
-        QCOMPARE(f.state().*r.askFlag, 1);
-        f.state().bufcol = f.state().ampcol = kBlue;
-        f.surface().setPenColour(kRed);
-        f.state().x = 3000;
-        f.dialogs.messageAnswers.push_back(platform::answer::kNo);
-
-        QVERIFY(f.trigger(item));
-
-        const auto asked = f.dialogs.askedOf("message");
-        QCOMPARE(asked.size(), std::size_t(1));
-        QCOMPARE(asked[0].prompt, QString(" Do you want to Continue ?"));
-        QCOMPARE(asked[0].buttons, platform::buttons::kYesNoQuestion);
-        QCOMPARE(asked[0].title, QString(r.title));
-        QVERIFY(f.drawn.empty());
-        QCOMPARE(f.surface().penColour(), kRed);
-        QCOMPARE((Point{f.state().x, f.state().y}), (Point{3000, 1500}));
-        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
-        QCOMPARE(f.state().saved, 100);
-    }
-
-    void drawingIsTheSameAskedOrNot_data() { addRoutineRows(); }
-    void drawingIsTheSameAskedOrNot() {
-        QFETCH(QString, item);
-        const Routine& r = routine(item);
-        Form1Fixture asked;
-        asked.dialogs.messageAnswers.push_back(platform::answer::kYes);
-        QVERIFY(asked.trigger(item));
-        QVERIFY(!asked.drawn.empty());
-
-        Form1Fixture notAsked;
-        notAsked.state().*r.askFlag = 0;
-        QVERIFY(notAsked.trigger(item));
-        QVERIFY(notAsked.dialogs.asked.empty());
-        QCOMPARE(describe(notAsked.drawn), describe(asked.drawn));
-        QCOMPARE(notAsked.state().x, asked.state().x);
-        QCOMPARE(notAsked.state().y, asked.state().y);
-    }
-
     // The buffer and the op-amp draw in their own colour, black while it is unset; the
     // thyristors keep the pen of the moment. Only the buffer places the marker.
     void colourAndMarkerAfterYes_data() {

@@ -14,7 +14,6 @@ using symbols_testing::ofKind;
 using testing_support::colourAlong;
 using testing_support::colourNear;
 using testing_support::Form1Fixture;
-using testing_support::kGreen;
 using testing_support::kRed;
 
 namespace {
@@ -22,24 +21,23 @@ namespace {
 // Where every transistor is placed, well inside the surface.
 constexpr Point kEntry{3000, 2500};
 
-// The menu item of each transistor, its question, its family and where it leaves the point.
+// The menu item of each transistor, its family and where it leaves the point.
 struct Transistor {
     const char* item;
-    const char* title;
     int DrawingState::*askFlag;
     Point end;
     bool movesMarker;
 };
 
 const Transistor kTransistors[] = {
-    {"emitter", "This draws an NPN COMMON EMITTER", &DrawingState::asknpn, {430, -200}, true},
-    {"base", "This draws an NPN COMMON BASE", &DrawingState::asknpn, {700, 0}, true},
-    {"collector", "This draws an NPN COMMON COLLECTOR", &DrawingState::asknpn, {430, -200}, true},
-    {"emitter1", "This draws an PNP COMMON EMITTER", &DrawingState::askpnp, {430, -200}, true},
-    {"base1", "This draws an PNP COMMON BASE", &DrawingState::askpnp, {700, 0}, true},
-    {"collector1", "This draws an PNP COMMON COLLECTOR", &DrawingState::askpnp, {430, -200}, true},
-    {"nchannel", "This draws an N-CHANNEL JFET", &DrawingState::askjfet, {0, 1660}, false},
-    {"pchannel", "This draws a P-CHANNEL JFET", &DrawingState::askjfet, {0, 1660}, false},
+    {"emitter", &DrawingState::asknpn, {430, -200}, true},
+    {"base", &DrawingState::asknpn, {700, 0}, true},
+    {"collector", &DrawingState::asknpn, {430, -200}, true},
+    {"emitter1", &DrawingState::askpnp, {430, -200}, true},
+    {"base1", &DrawingState::askpnp, {700, 0}, true},
+    {"collector1", &DrawingState::askpnp, {430, -200}, true},
+    {"nchannel", &DrawingState::askjfet, {0, 1660}, false},
+    {"pchannel", &DrawingState::askjfet, {0, 1660}, false},
 };
 
 const Transistor& transistor(const QString& item) {
@@ -118,11 +116,7 @@ private slots:
         QCOMPARE(f.state().*t.askFlag, 1);
         place(f, t);
 
-        const auto asked = f.dialogs.askedOf("message");
-        QCOMPARE(asked.size(), std::size_t(1));
-        QCOMPARE(asked[0].prompt, QString(" Do you want to Continue ?"));
-        QCOMPARE(asked[0].buttons, platform::buttons::kYesNoQuestion);
-        QCOMPARE(asked[0].title, QString(t.title));
+        QCOMPARE(f.dialogs.askedOf("message").size(), std::size_t(1));
 
         QVERIFY(!f.drawn.empty());
         for (const Primitive& p : f.drawn) QCOMPARE(p.colour, kRed);
@@ -150,53 +144,6 @@ private slots:
         QCOMPARE(f.form->markerPlace(), at(marker));
     }
 
-    void noChangesNothing_data() { addTransistorRows(); }
-    void noChangesNothing() {
-        QFETCH(QString, item);
-        Form1Fixture f;
-        prepare(f);
-        f.surface().setPenColour(kGreen);
-        f.dialogs.messageAnswers.push_back(platform::answer::kNo);
-        QVERIFY(f.trigger(item));
-
-        QCOMPARE(f.dialogs.askedOf("message").size(), std::size_t(1));
-        QVERIFY(f.drawn.empty());
-        QCOMPARE(f.surface().penColour(), kGreen);
-        QCOMPARE((Point{f.state().x, f.state().y}), kEntry);
-        QCOMPARE(f.form->markerPlace(), (Point{1600, 1200}));
-        QCOMPARE(f.state().saved, 100);
-    }
-
-    void withoutTheQuestionTheSameDrawing_data() { addTransistorRows(); }
-    void withoutTheQuestionTheSameDrawing() {
-        QFETCH(QString, item);
-        const Transistor& t = transistor(item);
-        Form1Fixture f;
-        prepare(f);
-        f.state().*t.askFlag = 0;
-        QVERIFY(f.trigger(item));
-        QVERIFY(f.dialogs.askedOf("message").empty());
-        QCOMPARE(describe(f.drawn), drawingOf(t));
-        QCOMPARE((Point{f.state().x, f.state().y}), at(t.end));
-    }
-
-    // NPN, PNP and JFET each answer to their own flag only.
-    void familiesAskIndependently() {
-        Form1Fixture f;
-        f.state().asknpn = 0;
-        f.state().askpnp = 1;
-        f.state().askjfet = 0;
-        for (const Transistor& t : kTransistors) {
-            f.dialogs.asked.clear();
-            if (t.askFlag == &DrawingState::askpnp)
-                f.dialogs.messageAnswers.push_back(platform::answer::kYes);
-            QVERIFY(f.trigger(t.item));
-            QCOMPARE(f.dialogs.askedOf("message").size(),
-                     std::size_t(t.askFlag == &DrawingState::askpnp ? 1 : 0));
-        }
-        QVERIFY(f.dialogs.unexpected.isEmpty());
-    }
-
     void sameWhateverTheDirection_data() { addTransistorRows(); }
     void sameWhateverTheDirection() {
         QFETCH(QString, item);
@@ -210,19 +157,6 @@ private slots:
             QCOMPARE(describe(f.drawn), rightwards);
             QCOMPARE((Point{f.state().x, f.state().y}), at(t.end));
         }
-    }
-
-    void unsetColourDrawsBlack_data() { addTransistorRows(); }
-    void unsetColourDrawsBlack() {
-        QFETCH(QString, item);
-        Form1Fixture f;
-        prepare(f);
-        f.state().transcol = 0;
-        f.surface().setPenColour(kGreen);
-        place(f, transistor(item));
-        QVERIFY(!f.drawn.empty());
-        for (const Primitive& p : f.drawn) QCOMPARE(p.colour, platform::kBlack);
-        QCOMPARE(f.surface().penColour(), platform::kBlack);
     }
 
     // What follows starts where the transistor left the point, and a part without a colour of

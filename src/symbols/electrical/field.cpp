@@ -1,7 +1,5 @@
 #include "symbols/electrical/field.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electrical {
 
 namespace {
@@ -20,16 +18,12 @@ constexpr Step kFieldSteps[] = {
 // clang-format on
 constexpr Table kFieldTable{kFieldSteps, {1500, 0}};
 
-constexpr Symbol kField{.title = "This draws a FIELD",
-                        .askFlag = &DrawingState::askfld,
-                        .penColour = &DrawingState::fldcol,
-                        .anyDirection = &kFieldTable};
-
 }  // namespace
 
-void fieldWinding(SymbolContext& context) {
-    // The coil is drawn by a loop of five turns; its counter is left one past the last.
-    if (runSymbol(context, kField) == Outcome::Drawn) context.state().turn = 6;
-}
+constexpr Symbol kFieldWinding{.title = "This draws a FIELD",
+                               .askFlag = &DrawingState::askfld,
+                               .penColour = &DrawingState::fldcol,
+                               .anyDirection = &kFieldTable,
+                               .countsTurns = true};
 
 }  // namespace symbols::electrical

@@ -1,7 +1,5 @@
 #include "symbols/electrical/machines.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electrical {
 
 namespace {
@@ -36,6 +34,8 @@ constexpr Table kAcMotorTable{kMotorSteps, kBelowTheMachine};
 constexpr Table kDcMotorTable{kDcMotorSteps, kBelowTheMachine};
 constexpr Table kArmatureTable{kArmatureSteps, kBelowTheMachine};
 
+}  // namespace
+
 constexpr Symbol kAcGenerator{.title = "This draws an AC GENERATOR",
                               .askFlag = &DrawingState::askgen,
                               .penColour = &DrawingState::gencol,
@@ -56,23 +56,5 @@ constexpr Symbol kArmature{.title = "This draws an ARMATURE",
                            .askFlag = &DrawingState::askarm,
                            .penColour = &DrawingState::armcol,
                            .anyDirection = &kArmatureTable};
-
-}  // namespace
-
-void acGenerator(SymbolContext& context) {
-    runSymbol(context, kAcGenerator);
-}
-void dcGenerator(SymbolContext& context) {
-    runSymbol(context, kDcGenerator);
-}
-void acMotor(SymbolContext& context) {
-    runSymbol(context, kAcMotor);
-}
-void dcMotor(SymbolContext& context) {
-    runSymbol(context, kDcMotor);
-}
-void armature(SymbolContext& context) {
-    runSymbol(context, kArmature);
-}
 
 }  // namespace symbols::electrical

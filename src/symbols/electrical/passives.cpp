@@ -94,7 +94,8 @@ constexpr Symbol kResistor{.penColour = &DrawingState::rescol,
 constexpr Symbol kInductor{.penColour = &DrawingState::indcol,
                            .byDirection = eachDirection(kInductorTables),
                            .movesMarker = true,
-                           .finalPen = FinalPen::BlackAfterMarker};
+                           .finalPen = FinalPen::BlackAfterMarker,
+                           .countsTurns = true};
 constexpr Symbol kCapacitor{.penColour = &DrawingState::capcol,
                             .byDirection = eachDirection(kCapacitorTables),
                             .movesMarker = true,
@@ -171,10 +172,7 @@ void resistor(SymbolContext& context) {
 }
 
 void inductor(SymbolContext& context) {
-    const Outcome outcome =
-        runSymbol(context, kInductor, [&] { return enterValue(context, kInductance); });
-    // The coil is drawn by a loop of five turns; its counter is left one past the last.
-    if (outcome == Outcome::Drawn) context.state().turn = 6;
+    runSymbol(context, kInductor, [&] { return enterValue(context, kInductance); });
 }
 
 void capacitor(SymbolContext& context) {

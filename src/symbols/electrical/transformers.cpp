@@ -1,7 +1,5 @@
 #include "symbols/electrical/transformers.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electrical {
 
 namespace {
@@ -32,27 +30,17 @@ constexpr std::span<const Step> kSinglePhaseSteps =
 constexpr Table kSinglePhaseTable{kSinglePhaseSteps, {0, 0}};
 constexpr Table kCenterTappedTable{kCenterTappedSteps, {0, 0}};
 
-constexpr Symbol kSinglePhase{.title = "This draws a SINGLE PHASE TRANSFORMER",
-                              .askFlag = &DrawingState::asktrans,
-                              .penColour = &DrawingState::transcol,
-                              .anyDirection = &kSinglePhaseTable};
-constexpr Symbol kCenterTapped{.title = "This draws a CENTER TAPPED TRANSFORMER",
-                               .askFlag = &DrawingState::asktrans,
-                               .penColour = &DrawingState::transcol,
-                               .anyDirection = &kCenterTappedTable};
-
-void drawTransformer(SymbolContext& context, const Symbol& symbol) {
-    // Each winding is drawn by a loop of five turns; its counter is left one past the last.
-    if (runSymbol(context, symbol) == Outcome::Drawn) context.state().turn = 6;
-}
-
 }  // namespace
 
-void singlePhaseTransformer(SymbolContext& context) {
-    drawTransformer(context, kSinglePhase);
-}
-void centerTappedTransformer(SymbolContext& context) {
-    drawTransformer(context, kCenterTapped);
-}
+constexpr Symbol kSinglePhaseTransformer{.title = "This draws a SINGLE PHASE TRANSFORMER",
+                                         .askFlag = &DrawingState::asktrans,
+                                         .penColour = &DrawingState::transcol,
+                                         .anyDirection = &kSinglePhaseTable,
+                                         .countsTurns = true};
+constexpr Symbol kCenterTappedTransformer{.title = "This draws a CENTER TAPPED TRANSFORMER",
+                                          .askFlag = &DrawingState::asktrans,
+                                          .penColour = &DrawingState::transcol,
+                                          .anyDirection = &kCenterTappedTable,
+                                          .countsTurns = true};
 
 }  // namespace symbols::electrical

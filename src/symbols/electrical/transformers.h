@@ -1,13 +1,13 @@
 #pragma once
 
-#include "symbols/symbol_context.h"
+#include "symbols/geometry.h"
 
 // The transformers: two upright windings with the core between them, drawn below and to the
 // right of the current point whatever the drawing direction. The point stays where it was, at
 // the upper end of the primary lead.
 namespace symbols::electrical {
 
-void singlePhaseTransformer(SymbolContext& context);
-void centerTappedTransformer(SymbolContext& context);
+extern const Symbol kSinglePhaseTransformer;
+extern const Symbol kCenterTappedTransformer;
 
 }  // namespace symbols::electrical

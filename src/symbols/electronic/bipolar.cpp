@@ -1,7 +1,5 @@
 #include "symbols/electronic/bipolar.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electronic {
 
 namespace {
@@ -83,33 +81,18 @@ constexpr AskFlag kPnp = &DrawingState::askpnp;
 
 }  // namespace
 
-void npnCommonEmitter(SymbolContext& context) {
-    runSymbol(context,
-              transistor("This draws an NPN COMMON EMITTER", kNpn, kNpnCommonEmitterTable));
-}
-
-void npnCommonBase(SymbolContext& context) {
-    runSymbol(context, transistor("This draws an NPN COMMON BASE", kNpn, kNpnCommonBaseTable));
-}
-
-void npnCommonCollector(SymbolContext& context) {
-    runSymbol(context,
-              transistor("This draws an NPN COMMON COLLECTOR", kNpn, kCommonCollectorTable));
-}
-
-void pnpCommonEmitter(SymbolContext& context) {
-    runSymbol(context,
-              transistor("This draws an PNP COMMON EMITTER", kPnp, kPnpCommonEmitterTable));
-}
-
-void pnpCommonBase(SymbolContext& context) {
-    runSymbol(context, transistor("This draws an PNP COMMON BASE", kPnp, kPnpCommonBaseTable));
-}
-
+constexpr Symbol kNpnCommonEmitter =
+    transistor("This draws an NPN COMMON EMITTER", kNpn, kNpnCommonEmitterTable);
+constexpr Symbol kNpnCommonBase =
+    transistor("This draws an NPN COMMON BASE", kNpn, kNpnCommonBaseTable);
+constexpr Symbol kNpnCommonCollector =
+    transistor("This draws an NPN COMMON COLLECTOR", kNpn, kCommonCollectorTable);
+constexpr Symbol kPnpCommonEmitter =
+    transistor("This draws an PNP COMMON EMITTER", kPnp, kPnpCommonEmitterTable);
+constexpr Symbol kPnpCommonBase =
+    transistor("This draws an PNP COMMON BASE", kPnp, kPnpCommonBaseTable);
 // Drawn exactly like the NPN one.
-void pnpCommonCollector(SymbolContext& context) {
-    runSymbol(context,
-              transistor("This draws an PNP COMMON COLLECTOR", kPnp, kCommonCollectorTable));
-}
+constexpr Symbol kPnpCommonCollector =
+    transistor("This draws an PNP COMMON COLLECTOR", kPnp, kCommonCollectorTable);
 
 }  // namespace symbols::electronic

@@ -1,7 +1,5 @@
 #include "symbols/electronic/buffer.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electronic {
 
 namespace {
@@ -33,16 +31,12 @@ constexpr Table kTables[] = {
     {kDown, {0, 310}},
 };
 
+}  // namespace
+
 constexpr Symbol kBuffer{.title = "This draws a BUFFER",
                          .askFlag = &DrawingState::askbuf,
                          .penColour = &DrawingState::bufcol,
                          .byDirection = eachDirection(kTables),
                          .movesMarker = true};
-
-}  // namespace
-
-void buffer(SymbolContext& context) {
-    runSymbol(context, kBuffer);
-}
 
 }  // namespace symbols::electronic

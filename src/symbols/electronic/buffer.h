@@ -1,10 +1,10 @@
 #pragma once
 
-#include "symbols/symbol_context.h"
+#include "symbols/geometry.h"
 
 // The buffer: a plain triangle pointing in the drawing direction, in the buffer's colour.
 namespace symbols::electronic {
 
-void buffer(SymbolContext& context);
+extern const Symbol kBuffer;
 
 }  // namespace symbols::electronic

@@ -1,7 +1,6 @@
 #include "symbols/electronic/diac_ujt.h"
 
 #include "symbols/electronic/scr_triac.h"
-#include "symbols/symbol_runner.h"
 
 namespace symbols::electronic {
 
@@ -32,17 +31,9 @@ constexpr Step kUjtSteps[] = {
 constexpr Table kDiacTable{kDiacSteps, {0, 1670}};
 constexpr Table kUjtTable{kUjtSteps, {0, 1660}};
 
-constexpr Symbol kDiac = thyristorSymbol("This draws a DIAC THYRISTOR", kDiacTable);
-constexpr Symbol kUjt = thyristorSymbol("This draws a UJT THYRISTOR", kUjtTable);
-
 }  // namespace
 
-void diac(SymbolContext& context) {
-    runSymbol(context, kDiac);
-}
-
-void ujt(SymbolContext& context) {
-    runSymbol(context, kUjt);
-}
+constexpr Symbol kDiac = thyristorSymbol("This draws a DIAC THYRISTOR", kDiacTable);
+constexpr Symbol kUjt = thyristorSymbol("This draws a UJT THYRISTOR", kUjtTable);
 
 }  // namespace symbols::electronic

@@ -1,7 +1,5 @@
 #include "symbols/electronic/diodes.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electronic {
 
 namespace {
@@ -65,17 +63,9 @@ constexpr Table kNpTables[] = {
     {kNpDown, {0, 240}},
 };
 
-constexpr Symbol kPnDiode = diodeSymbol("This draws a PN DIODE", nullptr, eachDirection(kPnTables));
-constexpr Symbol kNpDiode = diodeSymbol("This draws a NP DIODE", nullptr, eachDirection(kNpTables));
-
 }  // namespace
 
-void pnDiode(SymbolContext& context) {
-    runSymbol(context, kPnDiode);
-}
-
-void npDiode(SymbolContext& context) {
-    runSymbol(context, kNpDiode);
-}
+constexpr Symbol kPnDiode = diodeSymbol("This draws a PN DIODE", nullptr, eachDirection(kPnTables));
+constexpr Symbol kNpDiode = diodeSymbol("This draws a NP DIODE", nullptr, eachDirection(kNpTables));
 
 }  // namespace symbols::electronic

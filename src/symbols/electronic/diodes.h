@@ -1,7 +1,6 @@
 #pragma once
 
 #include "symbols/geometry.h"
-#include "symbols/symbol_context.h"
 
 // The diode family: one question flag, one pen colour, and the pen left black after every diode
 // so that whatever is drawn next without a colour of its own comes out black.
@@ -19,8 +18,8 @@ constexpr Symbol diodeSymbol(const char* title, const Table* anyDirection,
 
 // A triangle pointing along the drawing direction, its back edge through the current point and
 // the bar ahead.
-void pnDiode(SymbolContext& context);
+extern const Symbol kPnDiode;
 // The same triangle turned against the drawing direction: the bar comes first.
-void npDiode(SymbolContext& context);
+extern const Symbol kNpDiode;
 
 }  // namespace symbols::electronic

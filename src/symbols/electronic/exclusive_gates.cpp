@@ -1,7 +1,6 @@
 #include "symbols/electronic/exclusive_gates.h"
 
 #include "symbols/electronic/gates.h"
-#include "symbols/symbol_runner.h"
 
 namespace symbols::electronic {
 
@@ -25,17 +24,9 @@ constexpr Symbol drawnAnyWay(const char* title, const Table& table) {
     return symbol;
 }
 
-constexpr Symbol kExorGate = drawnAnyWay("This draws an EX-OR GATE", kExor);
-constexpr Symbol kExnorGate = drawnAnyWay("This draws an EX-NOR GATE", kExnor);
-
 }  // namespace
 
-void exorGate(SymbolContext& context) {
-    runSymbol(context, kExorGate);
-}
-
-void exnorGate(SymbolContext& context) {
-    runSymbol(context, kExnorGate);
-}
+constexpr Symbol kExorGate = drawnAnyWay("This draws an EX-OR GATE", kExor);
+constexpr Symbol kExnorGate = drawnAnyWay("This draws an EX-NOR GATE", kExnor);
 
 }  // namespace symbols::electronic

@@ -1,7 +1,5 @@
 #include "symbols/electronic/gates.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electronic {
 
 namespace {
@@ -36,27 +34,11 @@ constexpr Symbol facingRight(const char* title, const Table& table) {
     return symbol;
 }
 
+}  // namespace
+
 constexpr Symbol kAndGate = facingRight("This draws an AND GATE", kAnd);
 constexpr Symbol kNandGate = facingRight("This draws a NAND GATE", kNand);
 constexpr Symbol kOrGate = facingRight("This draws an OR GATE", kOr);
 constexpr Symbol kNorGate = facingRight("This draws a NOR GATE", kNor);
-
-}  // namespace
-
-void andGate(SymbolContext& context) {
-    runSymbol(context, kAndGate);
-}
-
-void nandGate(SymbolContext& context) {
-    runSymbol(context, kNandGate);
-}
-
-void orGate(SymbolContext& context) {
-    runSymbol(context, kOrGate);
-}
-
-void norGate(SymbolContext& context) {
-    runSymbol(context, kNorGate);
-}
 
 }  // namespace symbols::electronic

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "symbols/geometry.h"
-#include "symbols/symbol_context.h"
 
 // The logic gates. AND, NAND, OR and NOR are drawn facing right and only while the drawing
 // direction is right; whatever the direction, they take the gates' colour and place the marker.
 namespace symbols::electronic {
 
-void andGate(SymbolContext& context);
-void nandGate(SymbolContext& context);
-void orGate(SymbolContext& context);
-void norGate(SymbolContext& context);
+extern const Symbol kAndGate;
+extern const Symbol kNandGate;
+extern const Symbol kOrGate;
+extern const Symbol kNorGate;
 
 // What every gate shares: it asks while askgate is 1, under its own title, and draws in gatecol.
 constexpr Symbol gateSymbol(const char* title) {

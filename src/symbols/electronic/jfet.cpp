@@ -1,7 +1,5 @@
 #include "symbols/electronic/jfet.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electronic {
 
 namespace {
@@ -44,12 +42,7 @@ constexpr Symbol jfet(const char* title, const Table& table) {
 
 }  // namespace
 
-void nChannelJfet(SymbolContext& context) {
-    runSymbol(context, jfet("This draws an N-CHANNEL JFET", kNChannelTable));
-}
-
-void pChannelJfet(SymbolContext& context) {
-    runSymbol(context, jfet("This draws a P-CHANNEL JFET", kPChannelTable));
-}
+constexpr Symbol kNChannelJfet = jfet("This draws an N-CHANNEL JFET", kNChannelTable);
+constexpr Symbol kPChannelJfet = jfet("This draws a P-CHANNEL JFET", kPChannelTable);
 
 }  // namespace symbols::electronic

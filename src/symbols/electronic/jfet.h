@@ -1,13 +1,13 @@
 #pragma once
 
-#include "symbols/symbol_context.h"
+#include "symbols/geometry.h"
 
 // The N- and P-channel junction field-effect transistors: asked under askjfet, drawn in
 // transcol hanging down from the point whatever the direction; the point ends 1660 below, the
 // marker stays where it was.
 namespace symbols::electronic {
 
-void nChannelJfet(SymbolContext& context);
-void pChannelJfet(SymbolContext& context);
+extern const Symbol kNChannelJfet;
+extern const Symbol kPChannelJfet;
 
 }  // namespace symbols::electronic

@@ -1,7 +1,6 @@
 #include "symbols/electronic/not_gate.h"
 
 #include "symbols/electronic/gates.h"
-#include "symbols/symbol_runner.h"
 
 namespace symbols::electronic {
 
@@ -41,12 +40,8 @@ constexpr Symbol notSymbol() {
     return symbol;
 }
 
-constexpr Symbol kNotGate = notSymbol();
-
 }  // namespace
 
-void notGate(SymbolContext& context) {
-    runSymbol(context, kNotGate);
-}
+constexpr Symbol kNotGate = notSymbol();
 
 }  // namespace symbols::electronic

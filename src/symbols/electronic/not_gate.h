@@ -1,10 +1,10 @@
 #pragma once
 
-#include "symbols/symbol_context.h"
+#include "symbols/geometry.h"
 
 // The inverter: a triangle with a bubble at its apex, the one gate drawn in all four directions.
 namespace symbols::electronic {
 
-void notGate(SymbolContext& context);
+extern const Symbol kNotGate;
 
 }  // namespace symbols::electronic

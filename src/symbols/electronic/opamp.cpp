@@ -1,7 +1,5 @@
 #include "symbols/electronic/opamp.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electronic {
 
 namespace {
@@ -19,15 +17,11 @@ constexpr Step kSteps[] = {
 
 constexpr Table kTable{kSteps, {600, 0}};
 
+}  // namespace
+
 constexpr Symbol kOpamp{.title = "This draws an OP-AMP",
                         .askFlag = &DrawingState::askamp,
                         .penColour = &DrawingState::ampcol,
                         .anyDirection = &kTable};
-
-}  // namespace
-
-void opamp(SymbolContext& context) {
-    runSymbol(context, kOpamp);
-}
 
 }  // namespace symbols::electronic

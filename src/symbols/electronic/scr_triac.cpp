@@ -1,7 +1,5 @@
 #include "symbols/electronic/scr_triac.h"
 
-#include "symbols/symbol_runner.h"
-
 namespace symbols::electronic {
 
 namespace {
@@ -34,17 +32,9 @@ constexpr Step kTriacSteps[] = {
 constexpr Table kScrTable{kScrSteps, {0, 1650}};
 constexpr Table kTriacTable{kTriacSteps, {200, 1670}};
 
-constexpr Symbol kScr = thyristorSymbol("This draws a SCR THYRISTOR", kScrTable);
-constexpr Symbol kTriac = thyristorSymbol("This draws a TRIAC THYRISTOR", kTriacTable);
-
 }  // namespace
 
-void scr(SymbolContext& context) {
-    runSymbol(context, kScr);
-}
-
-void triac(SymbolContext& context) {
-    runSymbol(context, kTriac);
-}
+constexpr Symbol kScr = thyristorSymbol("This draws a SCR THYRISTOR", kScrTable);
+constexpr Symbol kTriac = thyristorSymbol("This draws a TRIAC THYRISTOR", kTriacTable);
 
 }  // namespace symbols::electronic

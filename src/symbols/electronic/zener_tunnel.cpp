@@ -1,7 +1,6 @@
 #include "symbols/electronic/zener_tunnel.h"
 
 #include "symbols/electronic/diodes.h"
-#include "symbols/symbol_runner.h"
 
 namespace symbols::electronic {
 
@@ -24,17 +23,9 @@ constexpr Step kTunnel[] = {
 };
 constexpr Table kTunnelTable{kTunnel, {0, 620}};
 
-constexpr Symbol kZenerDiode = diodeSymbol("This draws a ZENER DIODE", &kZenerTable);
-constexpr Symbol kTunnelDiode = diodeSymbol("This draws a TUNNEL DIODE", &kTunnelTable);
-
 }  // namespace
 
-void zenerDiode(SymbolContext& context) {
-    runSymbol(context, kZenerDiode);
-}
-
-void tunnelDiode(SymbolContext& context) {
-    runSymbol(context, kTunnelDiode);
-}
+constexpr Symbol kZenerDiode = diodeSymbol("This draws a ZENER DIODE", &kZenerTable);
+constexpr Symbol kTunnelDiode = diodeSymbol("This draws a TUNNEL DIODE", &kTunnelTable);
 
 }  // namespace symbols::electronic
