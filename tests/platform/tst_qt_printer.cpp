@@ -164,35 +164,33 @@ private slots:
         QVERIFY2(watched.elapsedMs < kBoundMs, qPrintable(QString::number(watched.elapsedMs)));
     }
 
+    // Each row changes the queue with shell commands (over the variables the print run sets)
+    // and puts it back afterwards.
     void aRealQueueInEachState_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("restore");
         QTest::addColumn<Status>("status");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("bounded");  // the print server stays silent till the bound
-        const QString queue = runQueue();
-        const QString cupsd = qEnvironmentVariable("TRELLWICK_CUPSD_PID");
+        const QString printer = "The printer " + runQueue();
         QTest::newRow("accepting") << ""
                                    << "" << Status::Printed << "" << false;
         QTest::newRow("rejecting")
-            << "cupsreject " + queue << "cupsaccept " + queue << Status::NotAccepting
-            << "The printer " + queue + " is not accepting jobs, so nothing was printed." << false;
+            << "cupsreject \"$TRELLWICK_PRINT_QUEUE\""
+            << "cupsaccept \"$TRELLWICK_PRINT_QUEUE\"" << Status::NotAccepting
+            << printer + " is not accepting jobs, so nothing was printed." << false;
         // The queue takes jobs, but not from this user.
         QTest::newRow("refusing the job")
-            << "lpadmin -p " + queue + " -u deny:$(id -un)"
-            << "lpadmin -p " + queue + " -u allow:all" << Status::Refused
-            << "The printer " + queue +
-                   " refused the job, so nothing was printed: Not allowed to print."
-            << false;
-        QTest::newRow("removed") << "lpadmin -x " + queue
-                                 << qEnvironmentVariable("TRELLWICK_PRINT_ADD_QUEUE")
-                                 << Status::NoPrinter
+            << "lpadmin -p \"$TRELLWICK_PRINT_QUEUE\" -u deny:\"$(id -un)\""
+            << "lpadmin -p \"$TRELLWICK_PRINT_QUEUE\" -u allow:all" << Status::Refused
+            << printer + " refused the job, so nothing was printed: Not allowed to print." << false;
+        QTest::newRow("removed") << "lpadmin -x \"$TRELLWICK_PRINT_QUEUE\""
+                                 << "sh -c \"$TRELLWICK_PRINT_ADD_QUEUE\"" << Status::NoPrinter
                                  << "No printer is installed, so nothing was printed." << false;
         QTest::newRow("server stopped")
-            << "kill -STOP " + cupsd << "kill -CONT " + cupsd << Status::NoAnswer
-            << "The print system does not answer, so nothing was "
-               "printed."
-            << true;
+            << "$TRELLWICK_PRINT_AS_ROOT kill -STOP \"$TRELLWICK_CUPSD_PID\""
+            << "$TRELLWICK_PRINT_AS_ROOT kill -CONT \"$TRELLWICK_CUPSD_PID\"" << Status::NoAnswer
+            << "The print system does not answer, so nothing was printed." << true;
     }
 
     void aRealQueueInEachState() {
