@@ -40,9 +40,9 @@ struct QtPrinter::Run {
         return abandoned_;
     }
 
-    // Keeps the window's event loop turning while the print thread works: paints and timers
-    // go on, user input waits, so that no other command starts halfway through this one.
-    // Whether the answer came in time.
+    // Waits for the answer until the deadline and tells whether it came. The window's event
+    // loop keeps turning meanwhile: paints and timers go on, user input waits, so that no other
+    // command starts halfway through this one.
     bool waitUntil(Clock::time_point deadline) {
         if (result()) return true;
         QEventLoop loop;

@@ -58,6 +58,7 @@ OUTPUT_WINDOW=""
 
 as_root() { "${AS_ROOT[@]}" "$@"; }
 server_answers() { lpstat -r >/dev/null 2>&1; }
+server_gone() { ! as_root kill -0 "$CUPSD_PID" 2>/dev/null; }
 
 start_print_server() {
     CUPS_DIR="$(mktemp -d /tmp/trellwick-cups.XXXXXX)" || return 1
@@ -119,8 +120,7 @@ stop_print_server() {
     if [[ -n "$CUPSD_PID" ]]; then
         as_root kill -CONT "$CUPSD_PID" 2>/dev/null
         as_root kill -TERM "$CUPSD_PID" 2>/dev/null
-        wait_until 10 eval '! as_root kill -0 "$CUPSD_PID" 2>/dev/null' ||
-            as_root kill -KILL "$CUPSD_PID" 2>/dev/null
+        wait_until 10 server_gone || as_root kill -KILL "$CUPSD_PID" 2>/dev/null
     fi
     as_root rm -f "$PDF_SETTINGS"
     if [[ -n "$CUPS_DIR" ]]; then
@@ -176,7 +176,8 @@ wait_message() { wait_window "^$PROGRAM_TITLE\$" "$PROGRAM_TITLE" "$1" "$2"; }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# The main window's drawing area between the bars, with the marker painted over (it blinks).
+# main_picture NAME: the main window's drawing area between the bars, with the marker beside
+# the wire's end painted over (it blinks).
 main_picture() {
     local shot
     shot="$(drawing_area_shot "$1")"
@@ -191,7 +192,7 @@ drawing_area_shot() {
     crop "$shot" 0 "$CANVAS_TOP" "$CLIENT_WIDTH" "$CLIENT_HEIGHT" "$1"
 }
 
-# print_and_answer KEYS...: the File > Print question, answered Yes (its default button).
+# ask_print: File > Print by its key, and its question answered Yes (the default button).
 ask_print() {
     local before question
     before="$(visible_windows)"
@@ -218,18 +219,20 @@ queue_table() {
         grep -q "system default destination: $QUEUE$" <(lpstat -d 2>&1)
 }
 
+# Whether the wire reaches its end, at (172, 132) in the drawing area.
+wire_drawn() { [[ "$(region_colours "$(drawing_area_shot wire)" 172 132 2 1)" == 000000 ]]; }
+
 draw_wire() {
     start_app "$BINARY"
     MAIN_WINDOW="$(wait_window 'Trellwick 2\.0' "$MAIN_TITLE")" ||
         { fail_check "main window titled '$MAIN_TITLE' shows"; return 1; }
-    local width height
-    read -r width height <<<"$(window_size "$MAIN_WINDOW")"
+    local height
+    read -r _ height <<<"$(window_size "$MAIN_WINDOW")"
     CANVAS_TOP=$((height - CLIENT_HEIGHT))
     # shellcheck disable=SC2046 # one key name a word
     press_keys "$MAIN_WINDOW" $(repeat_key 20 Right) $(repeat_key 10 Down) || return 1
-    wait_until 5 eval '[[ "$(region_colours "$(drawing_area_shot wire)" 172 132 2 1)" == 000000 ]]'
-    check "the wire is drawn" \
-        test "$(region_colours "$(drawing_area_shot wire)" 172 132 2 1)" == 000000
+    wait_until 5 wire_drawn
+    check "the wire is drawn" wire_drawn
 }
 
 print_main_window() {
@@ -259,8 +262,8 @@ print_output_window() {
     pdf="$(wait_pdf $((count + 1)))" ||
         { fail_check "Print Form gives a PDF within 30 s"; return 1; }
     pass "Print Form gives a PDF ($(basename "$pdf"), $(($(now_ms) - started)) ms)"
-    local width height shot
-    read -r width height <<<"$(window_size "$OUTPUT_WINDOW")"
+    local height shot
+    read -r _ height <<<"$(window_size "$OUTPUT_WINDOW")"
     shot="$(screenshot "$OUTPUT_WINDOW" output-window)"
     shot="$(crop "$shot" 0 $((height - OUTPUT_HEIGHT)) "$OUTPUT_WIDTH" "$OUTPUT_HEIGHT" output-screen)"
     expect_printed "$pdf" "$shot" output "Print Form"
@@ -297,6 +300,7 @@ without_queue() {
     check "without a queue nothing is printed" test "$(pdf_count)" -eq "$count"
     expect_same "$before_picture" "$(main_picture removed-after)" \
         "without a queue the drawing stays as it was"
+    check "without a queue the caption stays '$MAIN_TITLE'" window_named "$MAIN_WINDOW" "$MAIN_TITLE"
 }
 
 # Whether the window's picture shows the marker beside the wire's end.
@@ -350,4 +354,6 @@ run_print_scenarios() {
 mkdir -p "$E2E_OUT"
 rm -f "$E2E_OUT"/*.png
 trap stop_print_server EXIT
+# So that an interrupted run stops its server too.
+trap "exit 1" INT TERM HUP
 run_print_scenarios "${SCENARIOS[@]}"
