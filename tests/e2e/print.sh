@@ -179,10 +179,10 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # main_picture NAME: the main window's drawing area between the bars, with the marker beside
 # the wire's end painted over (it blinks).
 main_picture() {
-    local shot
+    local shot top="${BETWEEN_BARS[1]}"
     shot="$(drawing_area_shot "$1")"
-    convert "$shot" -crop "${BETWEEN_BARS[2]}x${BETWEEN_BARS[3]}+${BETWEEN_BARS[0]}+${BETWEEN_BARS[1]}" \
-        +repage -fill white -draw "rectangle 174 $((100 - 37)) 192 $((130 - 37))" "png:$shot"
+    convert "$shot" -crop "${BETWEEN_BARS[2]}x${BETWEEN_BARS[3]}+${BETWEEN_BARS[0]}+$top" +repage \
+        -fill white -draw "rectangle 174 $((100 - top)) 192 $((130 - top))" "png:$shot"
     echo "$shot"
 }
 

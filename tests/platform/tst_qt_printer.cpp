@@ -106,7 +106,7 @@ private:
     bool wasSet_;
 };
 
-// The queue the print run made, with the commands that change its state; empty outside it.
+// The name of the queue the print run made; empty outside the print run.
 QString runQueue() {
     return qEnvironmentVariable("TRELLWICK_PRINT_QUEUE");
 }
