@@ -52,6 +52,12 @@ mkdir -p build/e2e
 xvfb-run -a -f build/e2e/Xauthority -e build/e2e/xvfb.log \
     tests/e2e/e2e.sh build/trellwick build/e2e | tee build/e2e/e2e.log
 
+say "running the print run against a print server of its own, under Xvfb"
+mkdir -p build/e2e-print
+xvfb-run -a -f build/e2e-print/Xauthority -e build/e2e-print/xvfb.log \
+    tests/e2e/print.sh build/trellwick build/tests/tst_qt_printer build/e2e-print |
+    tee build/e2e-print/print.log
+
 fuzz="not present"
 if [[ -f scripts/fuzz.sh ]]; then
     say "running the fuzzer"
@@ -64,6 +70,7 @@ run_benchmarks
 say "summary"
 echo "sanitized suite: $(suite_summary build-asan | head -n 1)"
 tail -n 1 build/e2e/e2e.log
+tail -n 1 build/e2e-print/print.log
 echo "fuzz: $fuzz"
 echo "benchmarks: $BENCHMARKS_RUN built and run briefly"
 suite_summary build

@@ -6,9 +6,9 @@
 namespace platform {
 
 struct PrintResult {
-    enum class Status { Printed, NoPrinter, Failed };
+    enum class Status { Printed, NoPrinter, NotAccepting, Refused, NoAnswer, Failed };
     Status status = Status::Printed;
-    QString message;  // for NoPrinter and Failed: what to tell the user
+    QString message;  // for every status but Printed: what to tell the user
 };
 
 // Prints one window image on the default printer.
