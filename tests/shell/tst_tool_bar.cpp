@@ -1,9 +1,8 @@
 // The tool bar: each button runs what its menu item runs, the tool and eraser buttons, keys that
-// match no button, and the failures that a command started from the tool bar keeps to itself.
+// match no button, and failures told from the tool bar as from the menus.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <stdexcept>
 
 #include "shown_form.h"
 #include "support/drawing_probe.h"
@@ -35,14 +34,6 @@ QString unreadablePicture(const QTemporaryDir& dir) {
     if (file.open(QIODevice::WriteOnly)) file.write("BM this is no picture");
     return path;
 }
-
-// A colour dialog that breaks down.
-class BrokenColourDialog : public ScriptedDialogs {
-public:
-    std::optional<platform::ColourValue> chooseColour(platform::ColourValue) override {
-        throw std::runtime_error("the colour dialog broke down");
-    }
-};
 
 }  // namespace
 
@@ -171,8 +162,8 @@ private slots:
         QCOMPARE(observed(f), observed(untouched));
     }
 
-    // Started from the tool bar a failing command stops where it fails and says nothing; what it
-    // did before stays done. From the menu the user is told.
+    // A failing command tells the user, from the tool bar as from its menu item (a silent stop
+    // would look like success), and stops there; what it did before stays done.
     void failingCommands_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("item");
@@ -203,7 +194,7 @@ private slots:
         f.dialogs.openAnswers = {chosenFile(unreadablePicture(dir))};
         // Print is answered Yes, then there is no printer.
         if (key == "Print") f.dialogs.messageAnswers = {platform::answer::kYes};
-        if (!fromToolBar) f.dialogs.messageAnswers.push_back(platform::answer::kOk);
+        f.dialogs.messageAnswers.push_back(platform::answer::kOk);
         f.printer.nextResult = {platform::PrintResult::Status::NoPrinter,
                                 "No printer is installed."};
 
@@ -217,40 +208,19 @@ private slots:
         QCOMPARE(f.dialogs.askedOf("open").size(), key == "Open" ? 1u : 0u);
         const QString question =
             key == "Open" ? "Do you want to save changes?" : " Do you want to print this form?";
-        if (fromToolBar) {
-            QCOMPARE(kinds, QStringList{question});
-        } else {
-            QCOMPARE(kinds.size(), 2);
-            QCOMPARE(kinds.first(), question);
-            QVERIFY2(kinds.last().contains(key == "Open" ? "broken.bmp" : "No printer"),
-                     qPrintable(kinds.last()));
-        }
+        QCOMPARE(kinds.size(), 2);
+        QCOMPARE(kinds.first(), question);
+        if (key == "Open")
+            QVERIFY2(kinds.last().contains("broken.bmp"), qPrintable(kinds.last()));
+        else
+            QCOMPARE(kinds.last(), QString("No printer is installed."));
+        QCOMPARE(f.dialogs.askedOf("message").back().buttons, platform::buttons::kOkOnly);
         // Open switched the pencil off before it failed; nothing else changed.
         QCOMPARE(f.state().pencmode, key == "Open" ? 0 : 1);
         QCOMPARE(f.surface().image(), drawing);
         QCOMPARE(f.form->windowTitle(), caption);
         QVERIFY(f.printer.printed.empty());
         QVERIFY(f.dialogs.unexpected.isEmpty());
-    }
-
-    // Any failure a command throws ends at the tool bar: the program goes on, and the next
-    // command from the menus is told of its failures again.
-    void failureThrownByACommandEndsAtTheToolBar() {
-        BrokenColourDialog dialogs;
-        RecordingPrinter printer;
-        shell::Form1 form(dialogs, printer);
-        const platform::ColourValue before = form.state().forecol;
-        form.action("Toolbar1_Fore")->trigger();
-        form.action("Toolbar1_Back")->trigger();
-        QCOMPARE(form.state().forecol, before);
-        QCOMPARE(form.state().backcol, platform::kWhite);
-
-        form.action("Toolbar1_Line")->trigger();
-        QCOMPARE(form.state().linemode, 1);
-        QTemporaryDir dir;
-        dialogs.openAnswers = {chosenFile(unreadablePicture(dir))};
-        form.action("open")->trigger();
-        QCOMPARE(dialogs.askedOf("message").size(), 1u);
     }
 };
 
