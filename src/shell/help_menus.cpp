@@ -23,11 +23,16 @@ void showOwnerless(QPointer<Window>& window, QObject* mainWindow) {
 void Form1::showHelpWindow(bool takeFocus) {
     windows::Form2& help = ownerlessWindow(form2_, this);
     // Opened by itself after start-up, the help window stands beside the drawing and leaves the
-    // keyboard to it: the first keys a user types draw. Asked for, it takes the keyboard.
+    // keyboard to it: the first keys a user types draw. Some platforms activate every window
+    // they show, so the keyboard is handed back as well. Asked for, it takes the keyboard.
+    const bool drawingHadKeyboard = isActiveWindow();
     help.setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
     help.show();
     help.raise();
-    if (takeFocus) help.activateWindow();
+    if (takeFocus)
+        help.activateWindow();
+    else if (drawingHadKeyboard)
+        activateWindow();
 }
 
 windows::Form2* Form1::helpWindow() const {
