@@ -11,6 +11,7 @@
 #include "support/drawing_probe.h"
 #include "support/form1_fixture.h"
 #include "support/test_main.h"
+#include "windows/form2.h"
 
 using platform::Point;
 using platform::Primitive;
@@ -210,6 +211,36 @@ private slots:
                             Qt::NoModifier);
         QCOMPARE(f.state().saved, marks ? 0 : 100);
         QVERIFY(f.takeDrawn().empty());
+        QVERIFY(f.dialogs.asked.empty());
+    }
+
+    // What the menu bar takes, a shortcut or an access key, is no key of the drawing's.
+    void menuKeysMarkNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("taken");  // what shows that the menu bar took the key
+        QTest::newRow("F1, How to use") << int(Qt::Key_F1) << int(Qt::NoModifier) << "help";
+        QTest::newRow("Ctrl+H, ToolBar")
+            << int(Qt::Key_H) << int(Qt::ControlModifier) << "tool bar";
+        QTest::newRow("Alt+F, the File menu") << int(Qt::Key_F) << int(Qt::AltModifier) << "file";
+    }
+    void menuKeysMarkNothing() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, taken);
+        Form1Fixture f;
+        f.state().helpshown = 1;
+        showActive(f);
+        QTest::keyClick(f.form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (taken == "help")
+            QVERIFY(f.form->helpWindow() && f.form->helpWindow()->isVisible());
+        else if (taken == "tool bar")
+            QVERIFY(f.form->findChild<QWidget*>("Toolbar1")->isHidden());
+        else
+            QTRY_VERIFY(QApplication::activePopupWidget() &&
+                        QApplication::activePopupWidget()->objectName() == taken);
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        QCOMPARE(f.state().saved, 100);
         QVERIFY(f.dialogs.asked.empty());
     }
 
