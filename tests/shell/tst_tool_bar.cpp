@@ -35,6 +35,14 @@ QString unreadablePicture(const QTemporaryDir& dir) {
     return path;
 }
 
+// A plain text file, which no picture reader takes.
+QString textFile(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("notes.txt");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("a few words, no picture\n");
+    return path;
+}
+
 }  // namespace
 
 class ToolBarTest : public QObject {
@@ -168,20 +176,22 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("fromToolBar");
+        QTest::addColumn<QString>("file");  // what Open is given
         for (bool fromToolBar : {true, false}) {
             const char* where = fromToolBar ? "tool bar" : "menu";
-            QTest::newRow(qPrintable(QString("unreadable picture, %1").arg(where)))
-                << "Open"
-                << "open" << fromToolBar;
-            QTest::newRow(qPrintable(QString("no printer, %1").arg(where)))
-                << "Print"
-                << "print" << fromToolBar;
+            QTest::addRow("unreadable picture, %s", where) << "Open"
+                                                           << "open" << fromToolBar << "broken.bmp";
+            QTest::addRow("text file, %s", where) << "Open"
+                                                  << "open" << fromToolBar << "notes.txt";
+            QTest::addRow("no printer, %s", where) << "Print"
+                                                   << "print" << fromToolBar << "";
         }
     }
     void failingCommands() {
         QFETCH(QString, key);
         QFETCH(QString, item);
         QFETCH(bool, fromToolBar);
+        QFETCH(QString, file);
         QTemporaryDir dir;
         ShownForm f;
         QVERIFY(f.show());
@@ -191,7 +201,8 @@ private slots:
         const QString caption = f.form->windowTitle();
         // Open asks the save question first (the arrow key), then the file is no picture.
         f.dialogs.messageAnswers = {platform::answer::kNo};
-        f.dialogs.openAnswers = {chosenFile(unreadablePicture(dir))};
+        f.dialogs.openAnswers = {
+            chosenFile(file == "notes.txt" ? textFile(dir) : unreadablePicture(dir))};
         // Print is answered Yes, then there is no printer.
         if (key == "Print") f.dialogs.messageAnswers = {platform::answer::kYes};
         f.dialogs.messageAnswers.push_back(platform::answer::kOk);
@@ -211,7 +222,7 @@ private slots:
         QCOMPARE(kinds.size(), 2);
         QCOMPARE(kinds.first(), question);
         if (key == "Open")
-            QVERIFY2(kinds.last().contains("broken.bmp"), qPrintable(kinds.last()));
+            QVERIFY2(kinds.last().contains(file), qPrintable(kinds.last()));
         else
             QCOMPARE(kinds.last(), QString("No printer is installed."));
         QCOMPARE(f.dialogs.askedOf("message").back().buttons, platform::buttons::kOkOnly);
