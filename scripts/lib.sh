@@ -8,7 +8,7 @@ TRELLWICK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6printsupport6 libcups2-dev libx11-dev fonts-dejavu-core fonts-liberation)
 # What the tests, the sanitizer build, the fuzzer, the benchmarks and the end-to-end run add.
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils
-    cups printer-driver-cups-pdf poppler-utils)
+    openbox cups printer-driver-cups-pdf poppler-utils)
 
 say() { printf '==> %s\n' "$*"; }
 fail() {

@@ -137,15 +137,14 @@ PictureLoad loadPicture(const QString& path) {
 
 bool writeBitmap(const QString& path, const QImage& image, QString* error) {
     const auto failed = [&](const QString& why) {
-        if (error)
-            *error = QString("The picture could not be saved as %1: %2.").arg(named(path), why);
+        if (error) *error = why;
         return false;
     };
-    if (image.isNull()) return failed("there is no picture");
+    if (image.isNull()) return failed("There is no picture to save");
     // Only an ordinary file is replaced: renaming the new file over a device or a folder would
     // destroy it.
     const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) return failed("it is not an ordinary file");
+    if (target.exists() && !target.isFile()) return failed("Not an ordinary file");
 
     // The whole bitmap is made first, so that a failure there leaves the disk untouched.
     QByteArray bytes;
@@ -156,13 +155,20 @@ bool writeBitmap(const QString& path, const QImage& image, QString* error) {
         if (!writer.write(image)) return failed(writer.errorString());
     }
 
-    // Written beside the old file and renamed over it only when complete.
+    // Written beside the old file and renamed over it only when complete. Through Qt's buffer a
+    // small picture would reach the disk only inside commit(), which reports success after a
+    // flush that failed; unbuffered, every write reaches the system at once and is checked. A
+    // short write is followed by another, which then fails with the system's own reason.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return failed(why);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return failed(why);
+        }
+        done += written;
     }
     if (!file.commit()) return failed(file.errorString());
     return true;

@@ -15,7 +15,8 @@ struct PictureLoad {
 PictureLoad loadPicture(const QString& path);
 
 // Writes the image as a Windows bitmap whatever the name, atomically: on failure an existing file
-// is left as it was. Returns false and fills error on failure.
+// is left as it was. Returns false on failure and fills error with the reason: the system's own
+// words where the system refused ("No space left on device").
 bool writeBitmap(const QString& path, const QImage& image, QString* error);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace platform {
@@ -60,6 +61,10 @@ void stampAlong(QPainter& painter, const QRectF& bounds, double start, double sp
 
 int sixteenthDegrees(double radians) {
     return static_cast<int>(std::lround(radians * kRadiansToSixteenthDegrees));
+}
+
+ColourValue colourOfPixel(const QImage& image, QPoint pixel) {
+    return image.valid(pixel) ? fromQColor(QColor(image.pixel(pixel))) : -1;
 }
 
 }  // namespace
@@ -159,9 +164,7 @@ void Surface::print(const QString& text) {
 }
 
 ColourValue Surface::colourAt(Point p) const {
-    const QPoint pixel = pixelOf(p);
-    if (!image_.valid(pixel)) return -1;
-    return fromQColor(QColor(image_.pixel(pixel)));
+    return colourOfPixel(image_, pixelOf(p));
 }
 
 void Surface::clear() {
@@ -215,6 +218,19 @@ void Surface::changed(const QRectF& pixels) const {
     // Wide enough for the thickest pen on every side.
     const int margin = std::max(penWidth_, 1) + 2;
     changed_(pixels.toAlignedRect().adjusted(-margin, -margin, margin, margin));
+}
+
+std::vector<ColourValue> Surface::coloursAlong(Point from, Point to) const {
+    const QPoint first = pixelOf(from);
+    const QPoint last = pixelOf(to);
+    const QPoint run = last - first;
+    const QPoint step(std::clamp(run.x(), -1, 1), std::clamp(run.y(), -1, 1));
+    const std::size_t count = std::max(std::abs(run.x()), std::abs(run.y())) + 1;
+    std::vector<ColourValue> colours;
+    colours.reserve(count);
+    for (QPoint pixel = first; colours.size() < count; pixel += step)
+        colours.push_back(colourOfPixel(image_, pixel));
+    return colours;
 }
 
 }  // namespace platform

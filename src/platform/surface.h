@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/colour.h"
 #include "platform/units.h"
@@ -98,6 +99,11 @@ private:
     QFont font_;
     Listener listener_;
     std::function<void(const QRect&)> changed_;
+
+public:
+    // The colours of the pixels of a horizontal or vertical run, from the pixel of `from` to the
+    // pixel of `to`, both included, in that order; -1 for pixels outside the surface.
+    std::vector<ColourValue> coloursAlong(Point from, Point to) const;
 };
 
 }  // namespace platform

@@ -67,7 +67,19 @@ int CanvasWidget::keyCodeOf(const QKeyEvent& event) {
         case Qt::Key_Control:
             return 17;
         case Qt::Key_Alt:
+        case Qt::Key_AltGr:
             return 18;
+        case Qt::Key_CapsLock:
+            return 20;
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+            return 91;
+        case Qt::Key_Super_R:
+            return 92;
+        case Qt::Key_NumLock:
+            return 144;
+        case Qt::Key_ScrollLock:
+            return 145;
         default:
             break;
     }

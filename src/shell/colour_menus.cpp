@@ -3,69 +3,78 @@
 #include <QFrame>
 
 #include "platform/control_place.h"
-#include "shell/families.h"
 #include "shell/form1.h"
 #include "symbols/electrical/value_dialog.h"
 
 namespace shell {
 
-bool Form1::chooseColourInto(ColourValue DrawingState::*field) {
+std::optional<ColourValue> Form1::chooseColour(ColourValue shown) {
+    const std::optional<ColourValue> chosen = dialogs_.chooseColour(shown);
+    if (chosen) commonDialog3Colour_ = *chosen;
+    return chosen;
+}
+
+void Form1::chooseColourInto(ColourValue DrawingState::*field) {
     // A cancelled dialog leaves every colour as it was.
-    const std::optional<ColourValue> chosen = dialogs_.chooseColour(commonDialog3Colour_);
-    if (!chosen) return false;
-    commonDialog3Colour_ = *chosen;
-    state_.*field = *chosen;
-    return true;
+    if (const std::optional<ColourValue> chosen = chooseColour(commonDialog3Colour_))
+        state_.*field = *chosen;
 }
 
 // Nothing already drawn changes: each symbol takes its family's colour when it is drawn.
 void Form1::resistancecolor_Click() {
-    chooseColourInto(penColourOfItem("resistancecolor"));
+    chooseColourInto(&DrawingState::rescol);
 }
 void Form1::inductancecolor_Click() {
-    chooseColourInto(penColourOfItem("inductancecolor"));
+    chooseColourInto(&DrawingState::indcol);
 }
 void Form1::capacitancecolor_Click() {
-    chooseColourInto(penColourOfItem("capacitancecolor"));
+    chooseColourInto(&DrawingState::capcol);
 }
 void Form1::motorcolor_Click() {
-    chooseColourInto(penColourOfItem("motorcolor"));
+    chooseColourInto(&DrawingState::motcol);
 }
 void Form1::generatorcolor_Click() {
-    chooseColourInto(penColourOfItem("generatorcolor"));
+    chooseColourInto(&DrawingState::gencol);
 }
+// The transformers and every transistor share one pen colour.
 void Form1::transformercolor_Click() {
-    chooseColourInto(penColourOfItem("transformercolor"));
+    chooseColourInto(&DrawingState::transcol);
 }
 void Form1::ar_Click() {
-    chooseColourInto(penColourOfItem("ar"));
+    chooseColourInto(&DrawingState::armcol);
 }
 void Form1::field1_Click() {
-    chooseColourInto(penColourOfItem("field1"));
+    chooseColourInto(&DrawingState::fldcol);
 }
 void Form1::transistorcolor_Click() {
-    chooseColourInto(penColourOfItem("transistorcolor"));
+    chooseColourInto(&DrawingState::transcol);
 }
 void Form1::gatescolor_Click() {
-    chooseColourInto(penColourOfItem("gatescolor"));
+    chooseColourInto(&DrawingState::gatecol);
 }
 void Form1::diodescolor_Click() {
-    chooseColourInto(penColourOfItem("diodescolor"));
+    chooseColourInto(&DrawingState::diodecol);
 }
 void Form1::buffercolor_Click() {
-    chooseColourInto(penColourOfItem("buffercolor"));
+    chooseColourInto(&DrawingState::bufcol);
 }
 void Form1::opampcolor_Click() {
-    chooseColourInto(penColourOfItem("opampcolor"));
+    chooseColourInto(&DrawingState::ampcol);
 }
 
 void Form1::forec_Click() {
-    chooseColourInto(&DrawingState::forecol);
+    if (const std::optional<ColourValue> chosen = chooseColour(state_.forecol))
+        state_.forecol = *chosen;
 }
 
 void Form1::bc_Click() {
-    if (!chooseColourInto(&DrawingState::backcol)) return;
-    // A new back colour starts the drawing afresh in it; the drawing state stays as it is.
+    // The dialog shows the colour the drawing stands on, so that OK alone changes nothing.
+    const std::optional<ColourValue> chosen = chooseColour(surface_.backColour());
+    if (!chosen || *chosen == surface_.backColour()) return;
+    // A new back colour wipes the drawing: unsaved work is offered for saving first, as by New.
+    if (state_.saved == 0 && askToSave() == SaveAnswer::Stop) return;
+    state_.backcol = *chosen;
+    // The drawing starts afresh in the new colour; the drawing state stays as it is.
     surface_.setBackColour(state_.backcol);
     platform::paintBackground(toolBox_, platform::toQColor(state_.backcol));
     valueDialog_->setBackColour(state_.backcol);

@@ -18,6 +18,10 @@ constexpr char kSaveError[] = "Unkown error while saving file ";
 constexpr char kSaveFilter[] = "JPEG Files ( *.jpeg)|*.JPEG";
 constexpr char kSaveExtension[] = "JPEG";
 
+void tellFailure(platform::Dialogs& dialogs, const QString& message) {
+    dialogs.messageBox(message, platform::buttons::kOkOnly, QString());
+}
+
 }  // namespace
 
 Form1::SaveAnswer Form1::askToSave() {
@@ -63,7 +67,7 @@ void Form1::openPicture(bool afterYes) {
     if (!choice.accepted) return;
     platform::PictureLoad picture = platform::loadPicture(choice.fileName);
     if (picture.image.isNull()) {
-        commandFailed(picture.error);
+        tellFailure(dialogs_, picture.error);
         return;
     }
     surface_.setBackgroundPicture(std::move(picture.image));
@@ -83,9 +87,10 @@ bool Form1::saveDrawing() {
     const platform::FileChoice choice = dialogs_.saveFile(
         {.filter = kSaveFilter, .defaultExtension = kSaveExtension, .overwritePrompt = true});
     if (!choice.accepted) return false;
-    QString error;
-    if (!platform::writeBitmap(choice.fileName, picture, &error)) {
-        dialogs_.messageBox(kSaveError + choice.fileName, platform::buttons::kOkOnly, QString());
+    QString reason;
+    if (!platform::writeBitmap(choice.fileName, picture, &reason)) {
+        // The reason the system gave tells the user what to do about it.
+        tellFailure(dialogs_, kSaveError + choice.fileName + '\n' + reason);
         return false;
     }
     state_.saved = 100;
@@ -99,7 +104,8 @@ void Form1::print_Click() {
                             kProgramTitle) != platform::answer::kYes)
         return;
     const platform::PrintResult result = printer_.print(canvas_->grab().toImage());
-    if (result.status != platform::PrintResult::Status::Printed) commandFailed(result.message);
+    if (result.status != platform::PrintResult::Status::Printed)
+        tellFailure(dialogs_, result.message);
 }
 
 void Form1::exit_Click() {

@@ -45,12 +45,4 @@ int DrawingState::*askFlagOfItem(std::string_view askItem) {
     return nullptr;
 }
 
-ColourValue DrawingState::*penColourOfItem(std::string_view colourItem) {
-    for (const Family& family : kFamilies)
-        if (family.colourItem == colourItem) return family.penColour;
-    for (const NeverAskingGroup& group : kNeverAsking)
-        if (group.colourItem && group.colourItem == colourItem) return group.penColour;
-    return nullptr;
-}
-
 }  // namespace shell

@@ -33,8 +33,5 @@ std::span<const NeverAskingGroup> neverAskingGroups();
 
 // The ask flag that an Ask Confirmation item toggles; nullptr for any other name.
 int DrawingState::*askFlagOfItem(std::string_view askItem);
-// The pen colour that a Components Color item chooses, looked up in both tables; nullptr for an
-// item without a colour of its own, or any other name.
-ColourValue DrawingState::*penColourOfItem(std::string_view colourItem);
 
 }  // namespace shell

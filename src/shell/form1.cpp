@@ -119,7 +119,7 @@ void Form1::placeMarker(double left, double top) {
 }
 
 void Form1::Timer1_Timer() {
-    if (state_.helpshown == 0) showHelpWindow();
+    if (state_.helpshown == 0) showHelpWindow(false);
     timer1_->stop();
     state_.helpshown = 1;
 }

@@ -270,16 +270,19 @@ private:
     platform::Point markerPlace_;
 
     // --- Colour menus ---
-    // Opens the colour dialog and, unless the user cancels, stores its colour in the field.
-    bool chooseColourInto(ColourValue DrawingState::*field);
-    // The colour dialog opens on the colour last chosen in it, black the first time.
+    // Opens the colour dialog on `shown`: the colour chosen, nothing when the user cancels.
+    std::optional<ColourValue> chooseColour(ColourValue shown);
+    // Opens the dialog on the colour last chosen in it and stores the choice in the field.
+    void chooseColourInto(ColourValue DrawingState::*field);
+    // The colour last chosen in the dialog, black before the first choice.
     ColourValue commonDialog3Colour_ = platform::kBlack;
 
     // --- Symbols: the supply and battery value dialog (its controls are children of the canvas).
     symbols::electrical::ValueDialog* valueDialog_ = nullptr;
 
     // --- Help window and about box: windows without an owner, created on first use ---
-    void showHelpWindow();
+    // Shows the help window; with takeFocus it also takes the keyboard.
+    void showHelpWindow(bool takeFocus);
     QPointer<windows::Form2> form2_;
     QPointer<windows::Form3> form3_;
 
@@ -322,18 +325,13 @@ public:
     void Label1_Click();
     void Frame2_Click();
 
-    // Runs the command of the pressed button's key (the action's data), failures suppressed.
+    // Runs the command of the pressed button's key (the action's data).
     void Toolbar1_ButtonClick(const QAction& button);
-    // A step of a command that cannot be done. Started from the tool bar, the command ends there
-    // silently (this does not return); otherwise the user is told and the caller returns.
-    void commandFailed(const QString& message);
     // Flips the check mark of the menu item with that object name, apart from what it stands for.
     void invertCheckMark(const QString& item);
 
 private:
     void toggleToolBoxFromToolBar();
-    // Set while a tool bar button's command runs.
-    bool failuresSuppressed_ = false;
     // --- end tool box, tool bar and View toggles ---
 };
 

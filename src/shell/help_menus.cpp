@@ -20,8 +20,19 @@ void showOwnerless(QPointer<Window>& window, QObject* mainWindow) {
 
 }  // namespace
 
-void Form1::showHelpWindow() {
-    showOwnerless(form2_, this);
+void Form1::showHelpWindow(bool takeFocus) {
+    windows::Form2& help = ownerlessWindow(form2_, this);
+    // Opened by itself after start-up, the help window stands beside the drawing and leaves the
+    // keyboard to it: the first keys a user types draw. Some platforms activate every window
+    // they show, so the keyboard is handed back as well. Asked for, it takes the keyboard.
+    const bool drawingHadKeyboard = isActiveWindow();
+    help.setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
+    help.show();
+    help.raise();
+    if (takeFocus)
+        help.activateWindow();
+    else if (drawingHadKeyboard)
+        activateWindow();
 }
 
 windows::Form2* Form1::helpWindow() const {
@@ -33,11 +44,11 @@ windows::Form3* Form1::aboutBox() const {
 }
 
 void Form1::htu_Click() {
-    showHelpWindow();
+    showHelpWindow(true);
 }
 
 void Form1::hheellpp_Click() {
-    showHelpWindow();
+    showHelpWindow(true);
 }
 
 void Form1::about_Click() {

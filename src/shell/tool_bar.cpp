@@ -1,13 +1,10 @@
 // The tool bar: thirteen picture buttons over the top of the drawing, each with its key and tool
-// tip, repeating the most used menu commands. Its handler is the one place where a command's
-// failure is swallowed.
+// tip, repeating the most used menu commands.
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QScopedValueRollback>
 #include <QToolButton>
 #include <algorithm>
-#include <stdexcept>
 
 #include "shell/canvas_widget.h"
 #include "shell/form1.h"
@@ -37,12 +34,6 @@ constexpr ToolBarButton kToolBarButtons[] = {
 constexpr double kButtonWidth = 900;
 constexpr double kButtonHeight = 465;
 constexpr int kPictureSize = 24;
-
-// A step of a command started from the tool bar that could not be done.
-class CommandFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 }  // namespace
 
@@ -86,21 +77,12 @@ void Form1::Toolbar1_ButtonClick(const QAction& button) {
         std::find_if(std::begin(kToolBarButtons), std::end(kToolBarButtons),
                      [&key](const ToolBarButton& design) { return key == design.key; });
     if (found == std::end(kToolBarButtons)) return;
-    // A command that fails stops at the failing step; what it has done stays done, nothing is
-    // told, and the program goes on. The menus run the same commands without this.
-    const QScopedValueRollback suppressed(failuresSuppressed_, true);
-    try {
-        if (found->command)
-            (this->*found->command)();
-        else
-            toggleToolBoxFromToolBar();
-    } catch (const std::exception&) {
-    }
-}
-
-void Form1::commandFailed(const QString& message) {
-    if (failuresSuppressed_) throw CommandFailure(message.toStdString());
-    dialogs_.messageBox(message, platform::buttons::kOkOnly, QString());
+    // A command that fails tells the user as it does from its menu item: a silent stop would
+    // look like success.
+    if (found->command)
+        (this->*found->command)();
+    else
+        toggleToolBoxFromToolBar();
 }
 
 void Form1::toggleToolBoxFromToolBar() {

@@ -308,6 +308,103 @@ run_scenarios() {
     ((failed == 0))
 }
 
+# --- Start-up under a window manager: the keyboard stays with the drawing -------------------
+# A program of its own, started as a user starts it on a desktop (openbox looks after the
+# windows): the help window opens by itself without taking the keyboard, so the first Right
+# keys draw a wire and Return leaves the help window open; Ctrl+N and the close box ask the save
+# question only once something has changed.
+WM_PID=""
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts openbox unless a window manager runs already.
+start_window_manager() {
+    window_manager_running && return 0
+    openbox >"$E2E_OUT/openbox.log" 2>&1 &
+    WM_PID=$!
+    wait_until 5 window_manager_running
+}
+
+stop_window_manager() {
+    [[ -n "$WM_PID" ]] || return 0
+    kill "$WM_PID" 2>/dev/null
+    wait "$WM_PID" 2>/dev/null
+    WM_PID=""
+}
+
+has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
+
+# The save question's id, nothing while it is not on the screen.
+save_question() { xdotool search --onlyvisible --name '^Trellwick 2\.0$' 2>/dev/null | head -n 1; }
+
+save_question_shown() { [[ -n "$(save_question)" ]]; }
+no_save_question() { ! save_question_shown; }
+window_shown() { ! window_gone "$1"; }
+app_ended() { ! app_running; }
+
+# asks_save_question WHAT KEY: the key brings up the save question; Escape cancels it.
+asks_save_question() {
+    xdotool key "$2"
+    wait_until 5 save_question_shown
+    check "$1 asks the save question" save_question_shown || return 1
+    xdotool key Escape
+    wait_until 5 no_save_question
+    check "Escape cancels it" no_save_question
+}
+
+# asks_nothing WHAT KEY: the key brings up no save question within a second.
+asks_nothing() {
+    xdotool key "$2"
+    sleep 1
+    check "$1 asks nothing" no_save_question
+}
+
+wire_along_row() { [[ "$(region_colours "$1" 106 $((CANVAS_TOP + 99)) 67 2)" == "$BLACK" ]]; }
+
+keyboard_at_startup_steps() {
+    stop_app
+    start_window_manager || { fail_check "openbox looks after the display"; return 1; }
+    start_app "$BINARY"
+    local main help shot
+    main="$(wait_window 'Trellwick 2\.0' "$MAIN_TITLE")" ||
+        { fail_check "the main window shows under openbox"; return 1; }
+    help="$(wait_window '^Help$' Help 5)" ||
+        { fail_check "the help window opens by itself after start-up"; return 1; }
+    pass "the help window opens by itself after start-up"
+    wait_until 3 has_focus "$main"
+    check "the keyboard stays with the main window" has_focus "$main" || return 1
+
+    asks_nothing "Ctrl+N on a fresh drawing" ctrl+n
+    # Typed wherever the keyboard is, as a user types: nothing focuses the window first.
+    # shellcheck disable=SC2046 # one key name a word
+    xdotool key --delay 30 $(repeat_key 20 Right) Return
+    shot="$(screenshot_until "$main" startup-keys 5 wire_along_row)"
+    check "the first Right keys draw the wire along rows 99-100 from x 106 to 172" \
+        wire_along_row "$shot"
+    check "Return leaves the help window open" window_shown "$help"
+
+    asks_save_question "Ctrl+N after the arrow keys" ctrl+n || return 1
+    # openbox closes the active window on Alt+F4, as its close box does.
+    asks_save_question "the close box after the arrow keys" alt+F4 || return 1
+    check "the program goes on after the cancelled question" app_running || return 1
+    xdotool key ctrl+n
+    wait_until 5 save_question_shown
+    xdotool key alt+n
+    wait_until 5 no_save_question
+    wait_until 3 has_focus "$main"
+    asks_nothing "the close box on the new drawing" alt+F4
+    wait_until 5 app_ended
+    check "the close box ends the program" app_ended
+}
+
+keyboard_at_startup() {
+    keyboard_at_startup_steps
+    local status=$?
+    stop_window_manager
+    return "$status"
+}
+SCENARIOS+=(keyboard_at_startup)
+
 [[ -n "${DISPLAY:-}" ]] || {
     echo "e2e.sh needs an X display; run it under xvfb-run" >&2
     exit 2

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -7,11 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
-#include <csignal>
 #include <filesystem>
 
 #include "platform/pictures.h"
 #include "support/png_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/test_main.h"
 
 namespace {
@@ -174,48 +172,59 @@ private slots:
                  sampleDrawing());
     }
 
+    // The reason is the system's own where the system refused.
     void reportsAFailedSave_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("withPicture");
-        QTest::newRow("missing folder") << "missing folder/drawing.JPEG" << true;
-        QTest::newRow("device without room") << "/dev/full" << true;
-        QTest::newRow("a folder") << "." << true;
-        QTest::newRow("no picture") << "drawing.JPEG" << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder")
+            << "missing folder/drawing.JPEG" << true << "No such file or directory";
+        QTest::newRow("device without room") << "/dev/full" << true << "Not an ordinary file";
+        QTest::newRow("a folder") << "." << true << "Not an ordinary file";
+        QTest::newRow("no picture") << "drawing.JPEG" << false << "There is no picture to save";
     }
     void reportsAFailedSave() {
         QFETCH(QString, path);
         QFETCH(bool, withPicture);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString target = path.startsWith('/') ? path : dir.filePath(path);
         QString error;
         QVERIFY(!platform::writeBitmap(target, withPicture ? sampleDrawing() : QImage(), &error));
-        QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+        QCOMPARE(error, reason);
         QVERIFY(std::filesystem::is_character_file("/dev/full"));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
 
-    // A save that breaks off while writing leaves the file that was there as it was.
+    // A save that breaks off while writing leaves the file that was there as it was: a picture
+    // larger than Qt's write buffer, and a small one that would sit in the buffer until commit.
+    void existingFileSurvivesAFailedSave_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("larger than the buffer") << 300 << 16 * 1024;
+        QTest::newRow("small, within the buffer") << 20 << 100;
+    }
     void existingFileSurvivesAFailedSave() {
+        QFETCH(int, side);
+        QFETCH(int, limit);
         QTemporaryDir dir;
         const QString path = dir.filePath("drawing.JPEG");
         const QByteArray older = encoded(sampleDrawing(), "BMP");
         writeFile(path, older);
 
-        QImage larger(300, 300, QImage::Format_RGB32);
-        larger.fill(Qt::red);
-        rlimit original{};
-        getrlimit(RLIMIT_FSIZE, &original);
-        rlimit small = original;
-        small.rlim_cur = 16 * 1024;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        QImage picture(side, side, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(encoded(picture, "BMP").size() > limit);
         QString error;
-        const bool written = platform::writeBitmap(path, larger, &error);
-        setrlimit(RLIMIT_FSIZE, &original);
-        std::signal(SIGXFSZ, oldHandler);
+        bool written = false;
+        {
+            const testing_support::FileSizeLimit small(limit);
+            QVERIFY(small.active());
+            written = platform::writeBitmap(path, picture, &error);
+        }
 
         QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, QString("File too large"));
         QCOMPARE(contentOf(path), older);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.JPEG"});
 

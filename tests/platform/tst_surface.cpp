@@ -1,6 +1,8 @@
+#include <QList>
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "platform/surface.h"
@@ -545,6 +547,43 @@ private slots:
                         QVERIFY2(reported.contains(x, y),
                                  qPrintable(QString("%1,%2").arg(x).arg(y)));
         }
+    }
+
+    // The pixels of a run in order from its first point's pixel to its last's, both included,
+    // whichever way it runs; outside the surface -1.
+    void coloursAlongARun_data() {
+        QTest::addColumn<Point>("from");
+        QTest::addColumn<Point>("to");
+        QTest::addColumn<QList<ColourValue>>("colours");
+        const ColourValue w = platform::kWhite, r = kRed, b = kBlue;
+        // Pixels 10 and 12 of row 20 are red and blue, and so are pixels 10 and 12 of column 30.
+        QTest::newRow("rightwards")
+            << Point{139, 300} << Point{195, 307} << QList<ColourValue>{w, r, w, b, w};
+        QTest::newRow("leftwards")
+            << Point{195, 300} << Point{150, 314} << QList<ColourValue>{w, b, w, r};
+        QTest::newRow("downwards")
+            << Point{450, 150} << Point{464, 194} << QList<ColourValue>{r, w, b};
+        QTest::newRow("upwards") << Point{450, 209} << Point{459, 140}
+                                 << QList<ColourValue>{w, b, w, r, w};
+        QTest::newRow("one pixel") << Point{151, 301} << Point{164, 314} << QList<ColourValue>{r};
+        QTest::newRow("off the left edge")
+            << Point{20, 300} << Point{-20, 300} << QList<ColourValue>{w, w, -1, -1};
+        QTest::newRow("off the bottom edge")
+            << Point{450, 1485} << Point{450, 1520} << QList<ColourValue>{w, -1, -1};
+    }
+    void coloursAlongARun() {
+        QFETCH(Point, from);
+        QFETCH(Point, to);
+        QFETCH(QList<ColourValue>, colours);
+        Surface surface({100, 100});
+        for (const auto& [x, y, colour] : {std::tuple{10, 20, kRed}, std::tuple{12, 20, kBlue},
+                                           std::tuple{30, 10, kRed}, std::tuple{30, 12, kBlue}}) {
+            surface.setPenColour(colour);
+            surface.line({x * 15.0, y * 15.0}, {x * 15.0, y * 15.0 + 14});
+            surface.line({x * 15.0, y * 15.0}, {x * 15.0 + 14, y * 15.0});
+        }
+        const std::vector<ColourValue> seen = surface.coloursAlong(from, to);
+        QCOMPARE(QList<ColourValue>(seen.begin(), seen.end()), colours);
     }
 
     void emptySurfaceTakesDrawingCalmly() {

@@ -1,6 +1,8 @@
 // The colour menus: each Components Color item sets one family's pen colour, Form Color sets the
-// wire and the back colour, and a cancelled dialog changes nothing.
+// wire and the back colour, a cancelled dialog changes nothing and a new back colour never wipes
+// unsaved work without asking.
 #include <QAction>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -149,9 +151,9 @@ private slots:
         QCOMPARE(f.surface().penColour(), pen);
         QCOMPARE(toolBoxShows(f), platform::toQColor(kBlue));
         verifyValueDialogIn(f, kBlue);
-        // The dialog still opens on the colour last chosen with OK.
+        // A family's dialog still opens on the colour last chosen with OK.
         f.dialogs.colourAnswers.push_back(std::nullopt);
-        QVERIFY(f.trigger("forec"));
+        QVERIFY(f.trigger("gatescolor"));
         QCOMPARE(f.dialogs.askedOf("colour").back().initialColour, kBlue);
     }
 
@@ -296,6 +298,7 @@ private slots:
         const Point marker = f.form->markerPlace();
 
         f.dialogs.colourAnswers.push_back(colour);
+        f.dialogs.messageAnswers.push_back(platform::answer::kNo);  // not saved: go on
         QVERIFY(f.trigger(item));
 
         QCOMPARE(f.state().backcol, colour);
@@ -321,6 +324,95 @@ private slots:
         for (double x : {mouseX - 90, mouseX, mouseX + 90})
             QCOMPARE(f.surface().colourAt({x, wireY}), colour);
         QVERIFY(f.dialogs.unexpected.isEmpty());
+    }
+
+    // Fore and back colour dialogs open on the colour they would change, whatever was chosen for
+    // a family in between: OK alone keeps the drawing as it is.
+    void formColourDialogsOpenOnTheirOwnColour() {
+        Form1Fixture f;
+        f.dialogs.colourAnswers = {std::nullopt, std::nullopt, kRed,        kGreen,
+                                   kBlue,        std::nullopt, std::nullopt};
+        QVERIFY(f.trigger("bc"));
+        QVERIFY(f.trigger("forec"));
+        QVERIFY(f.trigger("forec"));
+        QVERIFY(f.trigger("gatescolor"));
+        QVERIFY(f.trigger("bc"));
+        QVERIFY(f.trigger("backc"));
+        QVERIFY(f.trigger("foreco"));
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+        const auto opened = f.dialogs.askedOf("colour");
+        QCOMPARE(opened.size(), 7u);
+        const ColourValue openedOn[] = {platform::kWhite,
+                                        platform::kBlack,
+                                        platform::kBlack,
+                                        kRed,
+                                        platform::kWhite,
+                                        kBlue,
+                                        kRed};
+        for (size_t i = 0; i < opened.size(); ++i) QCOMPARE(opened[i].initialColour, openedOn[i]);
+    }
+
+    // A back colour wipes the drawing, so unsaved work is offered for saving first, as by New;
+    // the colour the drawing already stands on changes nothing. The wire and the pixels show
+    // whether the drawing was wiped.
+    void backColourNeverWipesUnsavedWorkUnasked_data() {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<ColourValue>("colour");
+        QTest::addColumn<int>("reply");       // to the save question; 0: not asked
+        QTest::addColumn<QString>("saveAs");  // "" cancels the save dialog
+        QTest::addColumn<bool>("wiped");
+        using namespace platform::answer;
+        QTest::newRow("same colour, unsaved") << true << platform::kWhite << 0 << "" << false;
+        QTest::newRow("nothing unsaved") << false << kBlue << 0 << "" << true;
+        QTest::newRow("unsaved, No") << true << kBlue << kNo << "" << true;
+        QTest::newRow("unsaved, Cancel") << true << kBlue << kCancel << "" << false;
+        QTest::newRow("unsaved, Yes, saved") << true << kBlue << kYes << "drawing.JPEG" << true;
+        QTest::newRow("unsaved, Yes, save cancelled") << true << kBlue << kYes << "" << false;
+        QTest::newRow("unsaved, Yes, save failed")
+            << true << kBlue << kYes << "missing/drawing.JPEG" << false;
+    }
+    void backColourNeverWipesUnsavedWorkUnasked() {
+        QFETCH(bool, unsaved);
+        QFETCH(ColourValue, colour);
+        QFETCH(int, reply);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, wiped);
+        QTemporaryDir dir;
+        Form1Fixture f;
+        for (int i = 0; i < 10; ++i) f.key(Qt::Key_Right);
+        if (!unsaved) f.state().saved = 100;
+        const QImage drawing = f.surface().image().copy();
+        const QColor toolBox = toolBoxShows(f);
+        QVERIFY(colourNear(f.surface(), {1800, 1500}, platform::kBlack, 0));
+
+        f.dialogs.colourAnswers.push_back(colour);
+        if (reply) f.dialogs.messageAnswers.push_back(reply);
+        if (reply == platform::answer::kYes) {
+            f.dialogs.saveAnswers.push_back(
+                saveAs.isEmpty() ? platform::FileChoice{}
+                                 : testing_support::chosenFile(dir.filePath(saveAs)));
+            if (saveAs.contains('/')) f.dialogs.messageAnswers.push_back(platform::answer::kOk);
+        }
+        QVERIFY(f.trigger("bc"));
+
+        QVERIFY(f.dialogs.unexpected.isEmpty());
+        const auto questions = f.dialogs.askedOf("message");
+        QCOMPARE(questions.empty(), reply == 0);
+        if (reply) QCOMPARE(questions[0].prompt, QString("Do you want to save changes?"));
+        if (wiped) {
+            QCOMPARE(f.state().backcol, colour);
+            QCOMPARE(f.surface().colourAt({1800, 1500}), colour);
+            QCOMPARE(f.surface().colourAt({6000, 6000}), colour);
+            QCOMPARE(toolBoxShows(f), platform::toQColor(colour));
+        } else {
+            QCOMPARE(f.state().backcol, platform::kWhite);
+            QCOMPARE(f.surface().image(), drawing);
+            QCOMPARE(toolBoxShows(f), toolBox);
+        }
+        // What Yes saved is the drawing as it was before the new colour.
+        if (wiped && reply == platform::answer::kYes)
+            QCOMPARE(QImage(dir.filePath(saveAs), "BMP").convertToFormat(QImage::Format_RGB32),
+                     drawing);
     }
 
     // A new drawing is white again, the value dialog too, while the tool box keeps its colour.

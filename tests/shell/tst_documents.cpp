@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -16,6 +17,7 @@
 
 #include "output/form4.h"
 #include "platform/qt_dialogs.h"
+#include "support/file_size_limit.h"
 #include "support/form1_fixture.h"
 #include "support/png_bytes.h"
 #include "support/test_main.h"
@@ -341,30 +343,56 @@ private slots:
         QCOMPARE(f.dialogs.askedOf("message").size(), size_t(1));
     }
 
+    // The message names the file and, on a second line, why it could not be written. A small
+    // drawing under a file-size limit fails like one on a full disk: the old file stays whole.
     void failedSave_data() {
         QTest::addColumn<QString>("target");
-        QTest::newRow("missing folder") << "missing/drawing.JPEG";
-        QTest::newRow("full device") << "<full>";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/drawing.JPEG"
+                                        << "No such file or directory";
+        QTest::newRow("full device") << "<full>"
+                                     << "Not an ordinary file";
+        QTest::newRow("file-size limit") << "<limit>"
+                                         << "File too large";
     }
     void failedSave() {
         QFETCH(QString, target);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = target == "<full>" ? fullDevice(dir) : dir.filePath(target);
+        const QString path = target == "<full>"    ? fullDevice(dir)
+                             : target == "<limit>" ? dir.filePath("drawing.JPEG")
+                                                   : dir.filePath(target);
         if (path.isEmpty()) QSKIP("no full device to write to");
+        const QByteArray older = "an older drawing";
+        if (target == "<limit>") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(older) == older.size());
+        }
         Form1Fixture f;
         f.state().saved = 0;
         f.dialogs.saveAnswers.push_back(chosenFile(path));
         f.dialogs.messageAnswers = {answer::kOk};
-        QVERIFY(f.trigger("save"));
+        {
+            std::optional<testing_support::FileSizeLimit> limit;
+            if (target == "<limit>") limit.emplace(older.size());
+            QVERIFY(f.trigger("save"));
+        }
         const auto messages = f.dialogs.askedOf("message");
         QCOMPARE(messages.size(), size_t(1));
-        QCOMPARE(messages[0].prompt, "Unkown error while saving file " + path);
+        QCOMPARE(messages[0].prompt, "Unkown error while saving file " + path + "\n" + reason);
         QCOMPARE(messages[0].buttons, 0);
         QCOMPARE(messages[0].title, QString());
         QCOMPARE(f.state().saved, 0);
         QCOMPARE(f.state().savetitle, QString());
         QCOMPARE(f.form->windowTitle(), kNewCaption);
-        if (target != "<full>") QVERIFY(!QFileInfo::exists(path));
+        if (target == "<limit>") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), older);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.JPEG"});
+        } else if (target != "<full>") {
+            QVERIFY(!QFileInfo::exists(path));
+        }
     }
 
     void openAsksWhileSomethingIsUnsaved_data() {

@@ -1,9 +1,8 @@
 // The tool bar: each button runs what its menu item runs, the tool and eraser buttons, keys that
-// match no button, and the failures that a command started from the tool bar keeps to itself.
+// match no button, and failures told from the tool bar as from the menus.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <stdexcept>
 
 #include "shown_form.h"
 #include "support/drawing_probe.h"
@@ -36,13 +35,13 @@ QString unreadablePicture(const QTemporaryDir& dir) {
     return path;
 }
 
-// A colour dialog that breaks down.
-class BrokenColourDialog : public ScriptedDialogs {
-public:
-    std::optional<platform::ColourValue> chooseColour(platform::ColourValue) override {
-        throw std::runtime_error("the colour dialog broke down");
-    }
-};
+// A plain text file, which no picture reader takes.
+QString textFile(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("notes.txt");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("a few words, no picture\n");
+    return path;
+}
 
 }  // namespace
 
@@ -171,26 +170,28 @@ private slots:
         QCOMPARE(observed(f), observed(untouched));
     }
 
-    // Started from the tool bar a failing command stops where it fails and says nothing; what it
-    // did before stays done. From the menu the user is told.
+    // A failing command tells the user, from the tool bar as from its menu item (a silent stop
+    // would look like success), and stops there; what it did before stays done.
     void failingCommands_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("fromToolBar");
+        QTest::addColumn<QString>("file");  // what Open is given
         for (bool fromToolBar : {true, false}) {
             const char* where = fromToolBar ? "tool bar" : "menu";
-            QTest::newRow(qPrintable(QString("unreadable picture, %1").arg(where)))
-                << "Open"
-                << "open" << fromToolBar;
-            QTest::newRow(qPrintable(QString("no printer, %1").arg(where)))
-                << "Print"
-                << "print" << fromToolBar;
+            QTest::addRow("unreadable picture, %s", where) << "Open"
+                                                           << "open" << fromToolBar << "broken.bmp";
+            QTest::addRow("text file, %s", where) << "Open"
+                                                  << "open" << fromToolBar << "notes.txt";
+            QTest::addRow("no printer, %s", where) << "Print"
+                                                   << "print" << fromToolBar << "";
         }
     }
     void failingCommands() {
         QFETCH(QString, key);
         QFETCH(QString, item);
         QFETCH(bool, fromToolBar);
+        QFETCH(QString, file);
         QTemporaryDir dir;
         ShownForm f;
         QVERIFY(f.show());
@@ -200,10 +201,11 @@ private slots:
         const QString caption = f.form->windowTitle();
         // Open asks the save question first (the arrow key), then the file is no picture.
         f.dialogs.messageAnswers = {platform::answer::kNo};
-        f.dialogs.openAnswers = {chosenFile(unreadablePicture(dir))};
+        f.dialogs.openAnswers = {
+            chosenFile(file == "notes.txt" ? textFile(dir) : unreadablePicture(dir))};
         // Print is answered Yes, then there is no printer.
         if (key == "Print") f.dialogs.messageAnswers = {platform::answer::kYes};
-        if (!fromToolBar) f.dialogs.messageAnswers.push_back(platform::answer::kOk);
+        f.dialogs.messageAnswers.push_back(platform::answer::kOk);
         f.printer.nextResult = {platform::PrintResult::Status::NoPrinter,
                                 "No printer is installed."};
 
@@ -217,40 +219,19 @@ private slots:
         QCOMPARE(f.dialogs.askedOf("open").size(), key == "Open" ? 1u : 0u);
         const QString question =
             key == "Open" ? "Do you want to save changes?" : " Do you want to print this form?";
-        if (fromToolBar) {
-            QCOMPARE(kinds, QStringList{question});
-        } else {
-            QCOMPARE(kinds.size(), 2);
-            QCOMPARE(kinds.first(), question);
-            QVERIFY2(kinds.last().contains(key == "Open" ? "broken.bmp" : "No printer"),
-                     qPrintable(kinds.last()));
-        }
+        QCOMPARE(kinds.size(), 2);
+        QCOMPARE(kinds.first(), question);
+        if (key == "Open")
+            QVERIFY2(kinds.last().contains(file), qPrintable(kinds.last()));
+        else
+            QCOMPARE(kinds.last(), QString("No printer is installed."));
+        QCOMPARE(f.dialogs.askedOf("message").back().buttons, platform::buttons::kOkOnly);
         // Open switched the pencil off before it failed; nothing else changed.
         QCOMPARE(f.state().pencmode, key == "Open" ? 0 : 1);
         QCOMPARE(f.surface().image(), drawing);
         QCOMPARE(f.form->windowTitle(), caption);
         QVERIFY(f.printer.printed.empty());
         QVERIFY(f.dialogs.unexpected.isEmpty());
-    }
-
-    // Any failure a command throws ends at the tool bar: the program goes on, and the next
-    // command from the menus is told of its failures again.
-    void failureThrownByACommandEndsAtTheToolBar() {
-        BrokenColourDialog dialogs;
-        RecordingPrinter printer;
-        shell::Form1 form(dialogs, printer);
-        const platform::ColourValue before = form.state().forecol;
-        form.action("Toolbar1_Fore")->trigger();
-        form.action("Toolbar1_Back")->trigger();
-        QCOMPARE(form.state().forecol, before);
-        QCOMPARE(form.state().backcol, platform::kWhite);
-
-        form.action("Toolbar1_Line")->trigger();
-        QCOMPARE(form.state().linemode, 1);
-        QTemporaryDir dir;
-        dialogs.openAnswers = {chosenFile(unreadablePicture(dir))};
-        form.action("open")->trigger();
-        QCOMPARE(dialogs.askedOf("message").size(), 1u);
     }
 };
 

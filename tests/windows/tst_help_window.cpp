@@ -1,6 +1,7 @@
 // The help window: when it opens, its tips and shortcut list, the widening and narrowing check
 // box and its label, and the buttons that hide rather than close.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "support/closed_windows.h"
 #include "support/form1_fixture.h"
@@ -74,6 +76,39 @@ private slots:
     void theMainWindowsTimerOpensIt() {
         Form1Fixture f;
         QTRY_VERIFY(f.form->helpWindow() && f.form->helpWindow()->isVisible());
+    }
+
+    // Opened by itself, it leaves the keyboard to the drawing: the first arrows draw and Return
+    // does not close it. Asked for, it takes the keyboard: Return presses "&Close".
+    void opensAfterStartUpLeavingTheKeyboardToTheDrawing_data() {
+        QTest::addColumn<QString>("askedBy");
+        QTest::newRow("Help > How to use") << "htu";
+        QTest::newRow("pop-up menu > Help") << "hheellpp";
+        QTest::newRow("tool bar Help") << "Toolbar1_Help";
+    }
+    void opensAfterStartUpLeavingTheKeyboardToTheDrawing() {
+        QFETCH(QString, askedBy);
+        Form1Fixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        QTRY_VERIFY(f.form->helpWindow() && f.form->helpWindow()->isVisible());
+        QPointer<Form2> help = f.form->helpWindow();
+        QVERIFY(QTest::qWaitFor([&] { return help->windowHandle()->isExposed(); }));
+
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(f.form.get()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.canvas()));
+        QWindow* mainWindow = f.form->windowHandle();
+        for (int i = 0; i < 4; ++i) QTest::keyClick(mainWindow, Qt::Key_Right);
+        QTest::keyClick(mainWindow, Qt::Key_Return);
+        QCOMPARE(f.state().x, 1600 + 4 * 50.0);
+        QCOMPARE(f.surface().colourAt({1750, 1500}), platform::kBlack);
+        QVERIFY(help->isVisible());
+
+        QVERIFY(f.trigger(askedBy));
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->windowHandle(), Qt::Key_Return);
+        QVERIFY(!help->isVisible());
+        QCOMPARE(f.state().x, 1600 + 4 * 50.0);
     }
 
     void menuItemsOpenIt_data() {
