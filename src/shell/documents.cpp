@@ -56,8 +56,9 @@ void Form1::Command4_Click() {
 void Form1::open_Click() {
     state_.pencmode = 0;
     SaveAnswer answer = SaveAnswer::NotSaved;
-    // An arrow key since the last New, or any other change not yet saved.
-    if (state_.arrowed == 1 || state_.saved == 0) answer = askToSave();
+    // Only a change not yet saved is worth the question: an arrow key marks the drawing changed
+    // like every other key, and a drawing saved since has nothing left to lose.
+    if (state_.saved == 0) answer = askToSave();
     if (answer == SaveAnswer::Stop) return;
     openPicture(answer == SaveAnswer::Saved);
 }

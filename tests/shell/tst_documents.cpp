@@ -401,7 +401,8 @@ private slots:
         QTest::addColumn<bool>("asks");
         QTest::newRow("right after start-up") << 0 << 100 << false;
         QTest::newRow("changed without arrow keys") << 0 << 0 << true;
-        QTest::newRow("arrow key, then saved") << 1 << 100 << true;
+        QTest::newRow("arrow key, not saved") << 1 << 0 << true;
+        QTest::newRow("arrow key, then saved") << 1 << 100 << false;
     }
     void openAsksWhileSomethingIsUnsaved() {
         QFETCH(int, arrowed);
