@@ -1,14 +1,21 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <csignal>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "platform/pictures.h"
 #include "support/test_main.h"
@@ -30,6 +37,12 @@ QByteArray encoded(const QImage& image, const char* format) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray littleEndian16(quint16 value) {
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
     return bytes;
 }
 
@@ -74,10 +87,179 @@ QByteArray bitmapClaiming(quint32 width, quint32 height) {
            QByteArray(16, '\x7f');
 }
 
-long peakMemoryKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// A text chunk whose length field claims far more than the file holds.
+QByteArray pngWithTextClaiming(quint32 length) {
+    const QByteArray header = bigEndian32(1) + bigEndian32(1) + QByteArray("\x08\x02\0\0\0", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) + bigEndian32(length) +
+           "tEXt" + "Comment" + '\0' + QByteArray(80, 'x');
+}
+
+QByteArray svgCircles() {
+    QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="4000">)";
+    for (int i = 1; i <= 300; ++i)
+        svg += QString(R"(<circle cx="2000" cy="2000" r="%1" fill="none" stroke="black" )"
+                       R"(stroke-dasharray="1 1"/>)")
+                   .arg(i * 6)
+                   .toLatin1();
+    return svg + "</svg>\n";
+}
+
+// Four colours, coded without compression: a clear code after every two pixels keeps the codes
+// at three bits.
+QByteArray gifBytes() {
+    const int width = 40, height = 30;
+    QByteArray gif = "GIF89a" + littleEndian16(width) + littleEndian16(height) + QByteArray("\x81\0\0", 3);
+    gif += QByteArray("\xff\xff\xff\xff\0\0\0\0\xff\0\0\0", 12);
+    gif += "," + littleEndian16(0) + littleEndian16(0) + littleEndian16(width) +
+           littleEndian16(height) + '\0' + '\x02';
+    QByteArray codes;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](quint32 code) {
+        bits |= code << count;
+        for (count += 3; count >= 8; count -= 8, bits >>= 8) codes += char(bits & 0xff);
+    };
+    constexpr quint32 kClear = 4, kEnd = 5;
+    for (int i = 0; i < width * height; ++i) {
+        if (i % 2 == 0) put(kClear);
+        const int x = i % width, y = i / width;
+        put(x == y ? 2 : (x / 8 + y / 6) % 2 == 0 ? 0 : x > 30 ? 3 : 1);
+    }
+    put(kEnd);
+    if (count > 0) codes += char(bits & 0xff);
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif += char(block.size()) + block;
+    }
+    return gif + '\0' + ';';
+}
+
+// An uncompressed true-colour picture, rows from the top, with the footer Qt's reader asks for.
+QByteArray tgaBytes() {
+    const QImage image = sampleDrawing();
+    QByteArray tga = QByteArray("\0\0\x02", 3) + QByteArray(9, '\0') +
+                     littleEndian16(image.width()) + littleEndian16(image.height()) + "\x18\x20";
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            tga += char(qBlue(pixel));
+            tga += char(qGreen(pixel));
+            tga += char(qRed(pixel));
+        }
+    return tga + QByteArray(8, '\0') + QByteArray("TRUEVISION-XFILE.\0", 18);
+}
+
+// One frame: the chunks of a PNG between the animation's header and end.
+QByteArray mngBytes() {
+    const QImage image = sampleDrawing();
+    const QByteArray header = bigEndian32(image.width()) + bigEndian32(image.height()) +
+                              bigEndian32(1) + QByteArray(12, '\0') + bigEndian32(1);
+    return QByteArray("\x8aMNG\r\n\x1a\n") + pngChunk("MHDR", header) +
+           encoded(image, "PNG").mid(8) + pngChunk("MEND", {});
+}
+
+// One whole file of every raster format: Qt's writers where it has one, written bytes otherwise.
+std::vector<std::pair<QByteArray, QByteArray>> wholePictures() {
+    std::vector<std::pair<QByteArray, QByteArray>> pictures;
+    for (const QByteArray format : {"bmp", "jpeg", "png", "ppm", "pgm", "pbm", "xbm", "xpm",
+                                    "tiff", "webp", "wbmp"})
+        pictures.emplace_back(format, encoded(sampleDrawing(), format));
+    // Icons hold squares of a few fixed sizes.
+    const QImage icon = sampleDrawing().scaled(32, 32);
+    for (const QByteArray format : {"ico", "cur", "icns"})
+        pictures.emplace_back(format, encoded(icon, format));
+    pictures.emplace_back("gif", gifBytes());
+    pictures.emplace_back("tga", tgaBytes());
+    pictures.emplace_back("mng", mngBytes());
+    return pictures;
+}
+
+constexpr QImage::Format kFormat = QImage::Format_ARGB32;
+
+struct Memory {
+    long long sizeKb = 0;
+    long long peakKb = 0;
+    long long residentKb = 0;
+    long long residentPeakKb = 0;
+};
+
+Memory memoryNow() {
+    QFile status("/proc/self/status");
+    Memory memory;
+    if (!status.open(QIODevice::ReadOnly)) return memory;
+    const auto field = [](const QByteArray& line) { return line.mid(7).trimmed().split(' ')[0]; };
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmSize:")) memory.sizeKb = field(line).toLongLong();
+        if (line.startsWith("VmPeak:")) memory.peakKb = field(line).toLongLong();
+        if (line.startsWith("VmRSS:")) memory.residentKb = field(line).toLongLong();
+        if (line.startsWith("VmHWM:")) memory.residentPeakKb = field(line).toLongLong();
+    }
+    return memory;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+struct Outcome {
+    bool finished = false;
+    QImage image;
+    QString error;
+    long long addressKb = 0;   // the most address space taken beyond what the process had
+    long long residentKb = 0;  // the most memory in use beyond what the process had
+    double ms = 0;
+};
+
+// Loads the picture in a child process, so that the memory it takes is its own and a loader gone
+// wild cannot take the test with it. A hard cap near the bound would turn a runaway allocation
+// into an orderly refusal and hide it, so the cap only stops the child from taking the machine
+// and the address space it reached is what is checked. The sanitizer reserves its shadow memory
+// up front, which no cap leaves room for.
+Outcome loadInChild(const QString& path, QSize kept) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        alarm(60);
+        const Memory before = memoryNow();
+        if (!kAddressSanitizer) {
+            const rlim_t cap = rlim_t(before.sizeKb) * 1024 + (rlim_t(3) << 30);
+            const rlimit limit{.rlim_cur = cap, .rlim_max = cap};
+            setrlimit(RLIMIT_AS, &limit);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const platform::PictureLoad load = platform::loadPicture(path, kept);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        const Memory after = memoryNow();
+        QByteArray report;
+        QDataStream out(&report, QIODevice::WriteOnly);
+        out << after.peakKb - before.sizeKb << after.residentPeakKb - before.residentKb << ms
+            << load.error << load.image.convertToFormat(kFormat);
+        for (qsizetype at = 0; at < report.size();) {
+            const ssize_t written = write(pipeEnds[1], report.constData() + at, report.size() - at);
+            if (written <= 0) _exit(1);
+            at += written;
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    QByteArray report;
+    char chunk[65536];
+    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) report.append(chunk, got);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    Outcome outcome;
+    QDataStream in(report);
+    in >> outcome.addressKb >> outcome.residentKb >> outcome.ms >> outcome.error >> outcome.image;
+    outcome.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0 && in.status() == QDataStream::Ok;
+    return outcome;
 }
 
 QByteArray contentOf(const QString& path) {
@@ -117,44 +299,77 @@ private slots:
         if (format != "JPEG") QCOMPARE(load.image.convertToFormat(QImage::Format_RGB32), drawing);
     }
 
-    void refusesWhatIsNoWholePicture_data() {
+    // Every accepted format whole, and cut at 10, 50 and 90 %, beside files built to exhaust
+    // memory or time: each gives its picture or a refusal, within bounded memory.
+    void opensOnlyWholeRasterPictures_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("format");  // the picture a whole file must give; else none
+        QTest::addColumn<QString>("refusal");    // what the message must say when it is refused
+        const QString cut = "incomplete or damaged|not a picture that can be opened";
+        for (const auto& [format, bytes] : wholePictures()) {
+            const QString name = "picture." + format;
+            QTest::addRow("%s whole", format.constData()) << name << bytes << format << QString();
+            for (const int percent : {10, 50, 90})
+                QTest::addRow("%s cut at %d %%", format.constData(), percent)
+                    << name << bytes.left(bytes.size() * percent / 100) << QByteArray() << cut;
+        }
         const QByteArray bitmap = encoded(sampleDrawing(), "BMP");
         const QByteArray jpeg = encoded(sampleDrawing(), "JPEG");
-        const QString cut = "incomplete", alien = "not a picture", huge = "too large";
-        QTest::newRow("bitmap cut in half") << "cut.JPEG" << bitmap.left(bitmap.size() / 2) << cut;
-        QTest::newRow("bitmap short of one byte") << "cut.JPEG" << bitmap.chopped(1) << cut;
-        QTest::newRow("bitmap header only") << "cut.JPEG" << bitmap.left(40) << cut;
-        QTest::newRow("JPEG cut before its data")
-            << "cut.jpeg" << jpeg.left(jpeg.size() * 6 / 10) << cut;
-        QTest::newRow("JPEG cut inside its data") << "cut.jpeg" << jpeg.chopped(20) << cut;
-        QTest::newRow("JPEG without its end") << "cut.jpeg" << jpeg.chopped(2) << cut;
+        const QString damaged = "incomplete or damaged", alien = "not a picture", huge = "too large";
+        QTest::newRow("bitmap short of one byte")
+            << "cut.JPEG" << bitmap.chopped(1) << QByteArray() << damaged;
+        QTest::newRow("bitmap header only")
+            << "cut.JPEG" << bitmap.left(40) << QByteArray() << damaged;
+        QTest::newRow("JPEG cut inside its data")
+            << "cut.jpeg" << jpeg.chopped(20) << QByteArray() << damaged;
+        QTest::newRow("JPEG without its end")
+            << "cut.jpeg" << jpeg.chopped(2) << QByteArray() << damaged;
+        QTest::newRow("PNG whose text claims 2 GiB")
+            << "bomb.png" << pngWithTextClaiming(0x7FFFFFFF) << QByteArray() << damaged;
+        QTest::newRow("PNG without its end chunk")
+            << "cut.png" << encoded(sampleDrawing(), "PNG").chopped(12) << QByteArray() << damaged;
+        QTest::newRow("SVG") << "circles.svg" << svgCircles() << QByteArray() << alien;
         QTest::newRow("text named .JPEG")
-            << "notes.JPEG" << QByteArray("Not a picture.\n") << alien;
-        QTest::newRow("empty file") << "empty.JPEG" << QByteArray() << alien;
+            << "notes.JPEG" << QByteArray("Not a picture.\n") << QByteArray() << alien;
+        QTest::newRow("empty file") << "empty.JPEG" << QByteArray() << QByteArray() << alien;
         QTest::newRow("PNG claiming 100000 x 100000")
-            << "huge.png" << pngClaiming(100000, 100000)
+            << "huge.png" << pngClaiming(100000, 100000) << QByteArray()
             << huge + " to be opened: 100000 x 100000 pixels";
         QTest::newRow("bitmap claiming 100000 x 100000")
-            << "huge.JPEG" << bitmapClaiming(100000, 100000) << huge;
+            << "huge.JPEG" << bitmapClaiming(100000, 100000) << QByteArray() << huge;
         QTest::newRow("bitmap claiming 9000 x 9000")
-            << "huge.bmp" << bitmapClaiming(9000, 9000) << huge;
+            << "huge.bmp" << bitmapClaiming(9000, 9000) << QByteArray() << huge;
+        // Reports its size as 0 and reads on far beyond any limit.
+        QTest::newRow("endless file")
+            << "/proc/self/pagemap" << QByteArray() << QByteArray() << QString("too large");
     }
-    void refusesWhatIsNoWholePicture() {
+    void opensOnlyWholeRasterPictures() {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, reason);
+        QFETCH(QByteArray, format);
+        QFETCH(QString, refusal);
+        if (!format.isEmpty() && !QImageReader::supportedImageFormats().contains(format))
+            QSKIP("no plug-in for this format is installed");
         QTemporaryDir dir;
-        writeFile(dir.filePath(name), bytes);
-        const long before = peakMemoryKilobytes();
-        const platform::PictureLoad load = platform::loadPicture(dir.filePath(name));
-        QVERIFY(load.image.isNull());
-        QVERIFY2(load.error.contains(name), qPrintable(load.error));
-        QVERIFY2(load.error.contains(reason), qPrintable(load.error));
-        QVERIFY2(peakMemoryKilobytes() - before < 64 * 1024,
-                 qPrintable(QString::number(peakMemoryKilobytes() - before)));
+        const QString path = name.startsWith('/') ? name : dir.filePath(name);
+        if (!name.startsWith('/')) writeFile(path, bytes);
+
+        const Outcome outcome = loadInChild(path, QSize());
+        qInfo("%s: peak +%lld KB resident, +%lld KB address space, %.0f ms",
+              QTest::currentDataTag(), outcome.residentKb, outcome.addressKb, outcome.ms);
+        QVERIFY2(outcome.finished, "the loader did not come back");
+        // Refused or opened, none of these small files may cost more than this.
+        QVERIFY2(outcome.addressKb < 64 * 1024, qPrintable(QString::number(outcome.addressKb)));
+        if (format.isEmpty()) {
+            QVERIFY(outcome.image.isNull());
+            QVERIFY2(outcome.error.contains(name), qPrintable(outcome.error));
+            QVERIFY2(outcome.error.contains(QRegularExpression(refusal)),
+                     qPrintable(outcome.error));
+        } else {
+            QVERIFY2(!outcome.image.isNull(), qPrintable(outcome.error));
+            QCOMPARE(outcome.image, QImage::fromData(bytes, format).convertToFormat(kFormat));
+        }
     }
 
     void refusesWhatIsNoFile_data() {
