@@ -169,8 +169,8 @@ std::optional<BitmapLayout> bitmapLayout(QIODevice& file) {
         compression = little32(bytes, 30);
     }
     constexpr std::int64_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
-    layout.fixedRows = compression == kUncompressed || compression == kBitFields ||
-                       compression == kAlphaBitFields;
+    layout.fixedRows =
+        compression == kUncompressed || compression == kBitFields || compression == kAlphaBitFields;
     return layout;
 }
 

@@ -29,9 +29,9 @@ constexpr qint64 kMaxFileBytes = qint64{kAllocationLimitMegabytes + 16} * 1024 *
 // is asked by name, so no other plug-in ever looks at the file. Those that recognise their files
 // by a few loose header fields come last (an icon's header also fits a TGA file's first bytes),
 // so that they do not claim another format's file.
-constexpr std::array kRasterFormats = {"png", "jpeg", "gif", "bmp", "tiff", "webp", "icns", "mng",
-                                       "pbm", "pgm",  "ppm", "xpm", "xbm", "tga", "ico",  "cur",
-                                       "wbmp"};
+constexpr std::array kRasterFormats = {"png",  "jpeg", "gif", "bmp", "tiff", "webp",
+                                       "icns", "mng",  "pbm", "pgm", "ppm",  "xpm",
+                                       "xbm",  "tga",  "ico", "cur", "wbmp"};
 
 QString named(const QString& path) {
     return QDir::toNativeSeparators(path);

@@ -108,7 +108,8 @@ QByteArray svgCircles() {
 // at three bits.
 QByteArray gifBytes() {
     const int width = 40, height = 30;
-    QByteArray gif = "GIF89a" + littleEndian16(width) + littleEndian16(height) + QByteArray("\x81\0\0", 3);
+    QByteArray gif =
+        "GIF89a" + littleEndian16(width) + littleEndian16(height) + QByteArray("\x81\0\0", 3);
     gif += QByteArray("\xff\xff\xff\xff\0\0\0\0\xff\0\0\0", 12);
     gif += "," + littleEndian16(0) + littleEndian16(0) + littleEndian16(width) +
            littleEndian16(height) + '\0' + '\x02';
@@ -161,8 +162,8 @@ QByteArray mngBytes() {
 // One whole file of every raster format: Qt's writers where it has one, written bytes otherwise.
 std::vector<std::pair<QByteArray, QByteArray>> wholePictures() {
     std::vector<std::pair<QByteArray, QByteArray>> pictures;
-    for (const QByteArray format : {"bmp", "jpeg", "png", "ppm", "pgm", "pbm", "xbm", "xpm",
-                                    "tiff", "webp", "wbmp"})
+    for (const QByteArray format :
+         {"bmp", "jpeg", "png", "ppm", "pgm", "pbm", "xbm", "xpm", "tiff", "webp", "wbmp"})
         pictures.emplace_back(format, encoded(sampleDrawing(), format));
     // Icons hold squares of a few fixed sizes.
     const QImage icon = sampleDrawing().scaled(32, 32);
@@ -172,6 +173,54 @@ std::vector<std::pair<QByteArray, QByteArray>> wholePictures() {
     pictures.emplace_back("tga", tgaBytes());
     pictures.emplace_back("mng", mngBytes());
     return pictures;
+}
+
+// No two pixels alike, so that a row or column out of place shows.
+QImage everyPixelDifferent(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x & 0xff, y, (x >> 8) * 64 + y % 7));
+    return image;
+}
+
+// The same bitmap with its rows stored from the top down, as a negative height says.
+QByteArray storedFromTheTop(const QByteArray& bitmap) {
+    const qint32 height = qFromLittleEndian<qint32>(bitmap.constData() + 22);
+    const quint32 pixelsAt = qFromLittleEndian<quint32>(bitmap.constData() + 10);
+    const qsizetype rowBytes = (bitmap.size() - pixelsAt) / height;
+    QByteArray flipped = bitmap.left(pixelsAt);
+    qToLittleEndian<qint32>(-height, flipped.data() + 22);
+    for (qint32 row = height - 1; row >= 0; --row)
+        flipped += bitmap.mid(pixelsAt + row * rowBytes, rowBytes);
+    return flipped;
+}
+
+QRgb largePixel(int x, int y) {
+    return qRgb(x & 0xff, y & 0xff, (x >> 8) + (y >> 8) * 16);
+}
+
+// Written row by row, so that the test itself never holds the whole picture.
+void writeLargeBitmap(const QString& path, QSize size) {
+    const qint64 rowBytes = (size.width() * 3 + 3) / 4 * 4;
+    const qint64 pixelBytes = rowBytes * size.height();
+    QByteArray header = "BM" + littleEndian32(54 + pixelBytes) + littleEndian32(0) +
+                        littleEndian32(54) + littleEndian32(40) + littleEndian32(size.width()) +
+                        littleEndian32(size.height()) + littleEndian16(1) + littleEndian16(24) +
+                        littleEndian32(0) + littleEndian32(pixelBytes) + QByteArray(16, '\0');
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(header), qint64(54));
+    QByteArray row(rowBytes, '\0');
+    for (int y = size.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb pixel = largePixel(x, y);
+            row[3 * x] = char(qBlue(pixel));
+            row[3 * x + 1] = char(qGreen(pixel));
+            row[3 * x + 2] = char(qRed(pixel));
+        }
+        QCOMPARE(file.write(row), rowBytes);
+    }
 }
 
 constexpr QImage::Format kFormat = QImage::Format_ARGB32;
@@ -251,14 +300,16 @@ Outcome loadInChild(const QString& path, QSize kept) {
     close(pipeEnds[1]);
     QByteArray report;
     char chunk[65536];
-    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) report.append(chunk, got);
+    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
+        report.append(chunk, got);
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
     Outcome outcome;
     QDataStream in(report);
     in >> outcome.addressKb >> outcome.residentKb >> outcome.ms >> outcome.error >> outcome.image;
-    outcome.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0 && in.status() == QDataStream::Ok;
+    outcome.finished =
+        WIFEXITED(status) && WEXITSTATUS(status) == 0 && in.status() == QDataStream::Ok;
     return outcome;
 }
 
@@ -316,7 +367,8 @@ private slots:
         }
         const QByteArray bitmap = encoded(sampleDrawing(), "BMP");
         const QByteArray jpeg = encoded(sampleDrawing(), "JPEG");
-        const QString damaged = "incomplete or damaged", alien = "not a picture", huge = "too large";
+        const QString damaged = "incomplete or damaged", alien = "not a picture",
+                      huge = "too large";
         QTest::newRow("bitmap short of one byte")
             << "cut.JPEG" << bitmap.chopped(1) << QByteArray() << damaged;
         QTest::newRow("bitmap header only")
@@ -370,6 +422,63 @@ private slots:
             QVERIFY2(!outcome.image.isNull(), qPrintable(outcome.error));
             QCOMPARE(outcome.image, QImage::fromData(bytes, format).convertToFormat(kFormat));
         }
+    }
+
+    // The surface shows only the picture's top-left part, so only that is decoded and kept.
+    void keepsOnlyTheTopLeftPart_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("kept");
+        const QImage picture = everyPixelDifferent(300, 200);
+        const QByteArray bitmap = encoded(picture, "BMP");
+        const QList<std::pair<const char*, QByteArray>> pictures = {
+            {"bitmap", bitmap},
+            {"bitmap stored from the top", storedFromTheTop(bitmap)},
+            {"bitmap of 256 colours",
+             encoded(picture.convertToFormat(QImage::Format_Indexed8), "BMP")},
+            {"bitmap of two colours", encoded(picture.convertToFormat(QImage::Format_Mono), "BMP")},
+            {"bitmap with alpha", encoded(picture.convertToFormat(QImage::Format_ARGB32), "BMP")},
+            {"PNG", encoded(picture, "PNG")},
+            {"JPEG", encoded(picture, "JPEG")},
+            {"GIF", gifBytes()}};
+        for (const auto& [kind, bytes] : pictures) {
+            QTest::addRow("%s, narrower and lower", kind) << bytes << QSize(101, 23);
+            QTest::addRow("%s, lower only", kind) << bytes << QSize(1000, 17);
+            QTest::addRow("%s, narrower only", kind) << bytes << QSize(13, 1000);
+            QTest::addRow("%s, all of it", kind) << bytes << QSize(300, 200);
+        }
+    }
+    void keepsOnlyTheTopLeftPart() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, kept);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("picture"), bytes);
+        const platform::PictureLoad load = platform::loadPicture(dir.filePath("picture"), kept);
+        QVERIFY2(!load.image.isNull(), qPrintable(load.error));
+        const QImage whole = QImage::fromData(bytes);
+        QCOMPARE(
+            load.image.convertToFormat(kFormat),
+            whole.copy(QRect(QPoint(0, 0), whole.size().boundedTo(kept))).convertToFormat(kFormat));
+    }
+
+    // A bitmap far larger than the screen costs about what is kept, not what the file holds.
+    void aLargeBitmapCostsWhatIsKept() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("large.bmp");
+        const QSize large(4000, 3000), kept(800, 600);
+        writeLargeBitmap(path, large);
+        const Outcome outcome = loadInChild(path, kept);
+        qInfo(
+            "4000 x 3000 bitmap, 800 x 600 kept: peak +%lld KB resident, +%lld KB address space, "
+            "%.0f ms",
+            outcome.residentKb, outcome.addressKb, outcome.ms);
+        QVERIFY2(outcome.finished, "the loader did not come back");
+        QVERIFY2(!outcome.image.isNull(), qPrintable(outcome.error));
+        QCOMPARE(outcome.image.size(), kept);
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x)
+                QCOMPARE(outcome.image.pixel(x, y), largePixel(x, y));
+        // The whole picture would take 48 MB; what is kept, 2 MB.
+        QVERIFY2(outcome.addressKb < 12 * 1024, qPrintable(QString::number(outcome.addressKb)));
     }
 
     void refusesWhatIsNoFile_data() {
