@@ -131,21 +131,26 @@ PictureLoad loadPicture(const QString& path, QSize kept) {
     const QSize size = bitmap ? bitmap->size() : reader.size();
     if (tooManyPixels(size)) return refused(tooLarge(name, size));
 
+    // Only the part that can ever be shown is kept. A bitmap's rows are read straight from the
+    // file, and a reader that can cut the picture itself (JPEG) decodes only that part; the others
+    // decode it whole and it is cut afterwards, by what they give: the GIF reader tells a smaller
+    // size than that of the screen it gives.
+    const QSize part = kept.isEmpty() || !size.isValid() ? size : size.boundedTo(kept);
     const auto decoded = [&](QImageReader& from) {
         QImage image = from.read();
-        return image.isNull() ? refused(damaged) : PictureLoad{.image = std::move(image)};
+        if (image.isNull()) return refused(damaged);
+        if (!kept.isEmpty() && image.size().boundedTo(kept) != image.size())
+            image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(kept)));
+        return PictureLoad{.image = std::move(image)};
     };
-    // Only the part that can ever be shown is kept. A bitmap's rows are read straight from the
-    // file; other readers cut the picture themselves where they can, or Qt cuts it after reading.
-    const QSize part = kept.isEmpty() || !size.isValid() ? size : size.boundedTo(kept);
-    if (part == size) return decoded(reader);
-    if (bitmap && bitmap->fixedRows) {
+    if (part != size && bitmap && bitmap->fixedRows) {
         BitmapCrop crop(*device, *bitmap, part);
         QImageReader partReader(&crop, format);
         partReader.setAutoDetectImageFormat(false);
         return decoded(partReader);
     }
-    reader.setClipRect(QRect(QPoint(0, 0), part));
+    if (part != size && reader.supportsOption(QImageIOHandler::ClipRect))
+        reader.setClipRect(QRect(QPoint(0, 0), part));
     return decoded(reader);
 }
 

@@ -105,11 +105,11 @@ QByteArray svgCircles() {
 }
 
 // Four colours, coded without compression: a clear code after every two pixels keeps the codes
-// at three bits.
-QByteArray gifBytes() {
+// at three bits. The screen the picture lies on may be larger than the picture.
+QByteArray gifBytes(QSize screen = {40, 30}) {
     const int width = 40, height = 30;
-    QByteArray gif =
-        "GIF89a" + littleEndian16(width) + littleEndian16(height) + QByteArray("\x81\0\0", 3);
+    QByteArray gif = "GIF89a" + littleEndian16(screen.width()) + littleEndian16(screen.height()) +
+                     QByteArray("\x81\0\0", 3);
     gif += QByteArray("\xff\xff\xff\xff\0\0\0\0\xff\0\0\0", 12);
     gif += "," + littleEndian16(0) + littleEndian16(0) + littleEndian16(width) +
            littleEndian16(height) + '\0' + '\x02';
@@ -439,11 +439,14 @@ private slots:
             {"bitmap with alpha", encoded(picture.convertToFormat(QImage::Format_ARGB32), "BMP")},
             {"PNG", encoded(picture, "PNG")},
             {"JPEG", encoded(picture, "JPEG")},
-            {"GIF", gifBytes()}};
+            {"GIF", gifBytes()},
+            // Qt's reader tells a smaller size than that of the screen it then gives.
+            {"GIF on a taller screen", gifBytes({300, 3000})}};
         for (const auto& [kind, bytes] : pictures) {
             QTest::addRow("%s, narrower and lower", kind) << bytes << QSize(101, 23);
             QTest::addRow("%s, lower only", kind) << bytes << QSize(1000, 17);
             QTest::addRow("%s, narrower only", kind) << bytes << QSize(13, 1000);
+            QTest::addRow("%s, a small part", kind) << bytes << QSize(60, 40);
             QTest::addRow("%s, all of it", kind) << bytes << QSize(300, 200);
         }
     }
