@@ -8,6 +8,8 @@ TRELLWICK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6printsupport6 libx11-dev fonts-dejavu-core fonts-liberation)
 # What the tests, the sanitizer build, the fuzzer, the benchmarks and the end-to-end run add.
 TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils)
+# Qt's other raster readers, and its SVG reader, which Open must refuse even where it is installed.
+TEST_PACKAGES+=(qt6-image-formats-plugins libqt6svg6)
 
 say() { printf '==> %s\n' "$*"; }
 fail() {
