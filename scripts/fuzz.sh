@@ -40,4 +40,4 @@ fuzz fuzz_number_text "$root/fuzz/seeds" "$root/src/platform/number_text.cpp"
 fuzz fuzz_pictures "$root/fuzz/picture_seeds" \
     "$root/src/platform/pictures.cpp" "$root/src/platform/picture_structure.cpp" \
     -fPIC -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" \
-    -L"$qt_libraries" -lQt6Gui -lQt6Core
+    -L"$qt_libraries" -lQt6Gui -lQt6Core -lz

@@ -1,10 +1,14 @@
 #include "platform/picture_structure.h"
 
+#include <zlib.h>
+
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -73,8 +77,12 @@ bool jpegIsWhole(QIODevice& file) {
 }
 
 // PNG and MNG files are a signature and chunks (length, type, data, checksum) up to an end chunk.
-// A chunk that claims more than is left of the file is a broken file, whatever its type.
-bool chunksAreWhole(QIODevice& file, const QByteArray& signature, const QByteArray& endType) {
+// A chunk that claims more than is left of the file is a broken file, whatever its type. Each
+// chunk before the end is shown to look(type, where its data starts, its length), which can find
+// it broken too.
+template <class Look>
+bool chunksAreWhole(QIODevice& file, const QByteArray& signature, const QByteArray& endType,
+                    Look look) {
     const qint64 size = file.size();
     if (readAt(file, 0, signature.size()) != signature) return false;
     for (qint64 at = signature.size(); at + 12 <= size;) {
@@ -82,10 +90,124 @@ bool chunksAreWhole(QIODevice& file, const QByteArray& signature, const QByteArr
         if (head.size() != 8) return false;
         const qint64 length = qFromBigEndian<std::uint32_t>(head.constData());
         if (length > INT_MAX || length > size - at - 12) return false;
-        if (head.mid(4) == endType) return true;
+        const QByteArray type = head.mid(4);
+        if (type == endType) return true;
+        if (!look(type, at + 8, length)) return false;
         at += 12 + length;
     }
     return false;
+}
+
+// The rows of a PNG's image data as libpng will ask for them: each a filter byte (0 to 4) and the
+// row's pixels, pass by pass for an interlaced picture. Inflates the data as it comes and follows
+// the rows through it, so that a picture that would fail once decoding has begun (too little
+// data, a broken stream, a wrong filter) is found broken before Qt allocates the whole picture.
+class PngImageData {
+public:
+    PngImageData(qint64 width, qint64 height, qint64 bitsPerPixel, bool interlaced) {
+        // Where each of the seven passes starts and how far apart its pixels are.
+        constexpr std::array<std::array<int, 4>, 7> kAdam7 = {{{0, 0, 8, 8},
+                                                               {4, 0, 8, 8},
+                                                               {0, 4, 4, 8},
+                                                               {2, 0, 4, 4},
+                                                               {0, 2, 2, 4},
+                                                               {1, 0, 2, 2},
+                                                               {0, 1, 1, 2}}};
+        const auto addPass = [&](qint64 passWidth, qint64 passHeight) {
+            if (passWidth > 0 && passHeight > 0)
+                passes_.push_back({1 + (passWidth * bitsPerPixel + 7) / 8, passHeight});
+        };
+        if (!interlaced) addPass(width, height);
+        if (interlaced)
+            for (const auto& [x, y, dx, dy] : kAdam7)
+                addPass((width - x + dx - 1) / dx, (height - y + dy - 1) / dy);
+        inflateInit(&stream_);
+    }
+    ~PngImageData() { inflateEnd(&stream_); }
+    PngImageData(const PngImageData&) = delete;
+    PngImageData& operator=(const PngImageData&) = delete;
+
+    // False when the data cannot be what the picture needs.
+    bool feed(const QByteArray& compressed) {
+        if (complete()) return true;
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData()));
+        stream_.avail_in = static_cast<uInt>(compressed.size());
+        while (stream_.avail_in > 0 && !complete()) {
+            std::array<char, 64 * 1024> rows;
+            stream_.next_out = reinterpret_cast<Bytef*>(rows.data());
+            stream_.avail_out = rows.size();
+            const int status = inflate(&stream_, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END) return false;
+            if (!follow(rows.data(), rows.size() - stream_.avail_out)) return false;
+            if (status == Z_STREAM_END) break;
+        }
+        return true;
+    }
+    bool complete() const { return pass_ == passes_.size(); }
+
+private:
+    struct Pass {
+        qint64 rowBytes;  // with the filter byte
+        qint64 rows;
+    };
+
+    bool follow(const char* data, qint64 count) {
+        for (qint64 at = 0; at < count && !complete();) {
+            if (inRow_ == 0 && static_cast<quint8>(data[at]) > 4) return false;
+            const qint64 step = std::min(count - at, passes_[pass_].rowBytes - inRow_);
+            at += step;
+            inRow_ += step;
+            if (inRow_ < passes_[pass_].rowBytes) continue;
+            inRow_ = 0;
+            if (++row_ == passes_[pass_].rows) {
+                row_ = 0;
+                ++pass_;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Pass> passes_;
+    std::size_t pass_ = 0;
+    qint64 row_ = 0;
+    qint64 inRow_ = 0;
+    z_stream stream_{};
+};
+
+bool pngDataIsWhole(QIODevice& file) {
+    std::optional<PngImageData> data;
+    const auto look = [&](const QByteArray& type, qint64 at, qint64 length) {
+        // libpng gives up on a wrong checksum of a chunk it must understand.
+        const bool critical = (type[0] & 0x20) == 0;
+        if (!critical) return true;
+        if (!data && type != "IHDR") return false;
+        if (type == "IHDR") {
+            const QByteArray header = readAt(file, at, 13);
+            if (data || header.size() != 13) return false;
+            const auto big32 = [&](int offset) {
+                return qint64{qFromBigEndian<std::uint32_t>(header.constData() + offset)};
+            };
+            const int depth = header[8], colourType = header[9];
+            const int channels = colourType == 2   ? 3
+                                 : colourType == 4 ? 2
+                                 : colourType == 6 ? 4
+                                                   : 1;
+            data.emplace(big32(0), big32(4), qint64{depth} * channels, header[12] != 0);
+        }
+        if (!file.seek(at)) return false;
+        uLong checksum = crc32(0, reinterpret_cast<const Bytef*>(type.constData()), 4);
+        for (qint64 left = length; left > 0;) {
+            const QByteArray piece = file.read(std::min(left, kScanChunk));
+            if (piece.isEmpty()) return false;
+            checksum = crc32(checksum, reinterpret_cast<const Bytef*>(piece.constData()),
+                             static_cast<uInt>(piece.size()));
+            if (type == "IDAT" && !data->feed(piece)) return false;
+            left -= piece.size();
+        }
+        return qFromBigEndian<std::uint32_t>(file.read(4).leftJustified(4, '\0').constData()) ==
+               checksum;
+    };
+    return chunksAreWhole(file, "\x89PNG\r\n\x1a\n", "IEND", look) && data && data->complete();
 }
 
 // Header, screen descriptor, colour table, then blocks up to the trailer: images and extensions,
@@ -177,11 +299,16 @@ std::optional<BitmapLayout> bitmapLayout(QIODevice& file) {
 bool isWhole(const QByteArray& format, QIODevice& file) {
     if (format == "bmp") return bitmapIsWhole(file);
     if (format == "jpeg") return jpegIsWhole(file);
-    if (format == "png") return chunksAreWhole(file, "\x89PNG\r\n\x1a\n", "IEND");
-    if (format == "mng") return chunksAreWhole(file, "\x8aMNG\r\n\x1a\n", "MEND");
+    const auto anyChunk = [](const QByteArray&, qint64, qint64) { return true; };
+    if (format == "png") return chunksAreWhole(file, "\x89PNG\r\n\x1a\n", "IEND", anyChunk);
+    if (format == "mng") return chunksAreWhole(file, "\x8aMNG\r\n\x1a\n", "MEND", anyChunk);
     if (format == "gif") return gifIsWhole(file);
     if (format == "xbm") return xbmIsWhole(file);
     return true;
+}
+
+bool dataIsWhole(const QByteArray& format, QIODevice& file) {
+    return format != "png" || pngDataIsWhole(file);
 }
 
 BitmapCrop::BitmapCrop(QIODevice& file, const BitmapLayout& layout, QSize kept)

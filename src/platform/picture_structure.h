@@ -31,6 +31,11 @@ std::optional<BitmapLayout> bitmapLayout(QIODevice& file);
 // length before reading it; the other formats' decoders refuse such files themselves.
 bool isWhole(const QByteArray& format, QIODevice& file);
 
+// Whether the compressed pixels decode to all the rows the header announces. The decoder takes
+// the whole picture's memory before it reads them, so data that fails late would cost that much
+// to refuse. Reads all of the file: asked once the picture's size is known to be acceptable.
+bool dataIsWhole(const QByteArray& format, QIODevice& file);
+
 // The top-left part of an uncompressed bitmap, shown to the decoder as a bitmap of that size: it
 // then allocates only what is kept and reads only those rows, however large the file is.
 class BitmapCrop : public QIODevice {

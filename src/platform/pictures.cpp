@@ -122,36 +122,39 @@ PictureLoad loadPicture(const QString& path, QSize kept) {
     const QString damaged = QString("The picture %1 is incomplete or damaged.").arg(name);
     if (!isWhole(format, *device)) return refused(damaged);
 
-    device->seek(0);
-    QImageReader reader(device, format);
-    reader.setAutoDetectImageFormat(false);
     // Asked before the size: the icon reader's size leaves it at a moved position, from which it
     // no longer recognises the file.
-    if (!reader.canRead()) return refused(damaged);
-    const QSize size = bitmap ? bitmap->size() : reader.size();
+    const auto recognises = [&](QImageReader& reader) {
+        reader.setAutoDetectImageFormat(false);
+        return reader.canRead();
+    };
+    device->seek(0);
+    QSize size;
+    {
+        QImageReader sizing(device, format);
+        if (!recognises(sizing)) return refused(damaged);
+        size = bitmap ? bitmap->size() : sizing.size();
+    }
     if (tooManyPixels(size)) return refused(tooLarge(name, size));
+    if (!dataIsWhole(format, *device)) return refused(damaged);
 
     // Only the part that can ever be shown is kept. A bitmap's rows are read straight from the
     // file, and a reader that can cut the picture itself (JPEG) decodes only that part; the others
     // decode it whole and it is cut afterwards, by what they give: the GIF reader tells a smaller
     // size than that of the screen it gives.
     const QSize part = kept.isEmpty() || !size.isValid() ? size : size.boundedTo(kept);
-    const auto decoded = [&](QImageReader& from) {
-        QImage image = from.read();
-        if (image.isNull()) return refused(damaged);
-        if (!kept.isEmpty() && image.size().boundedTo(kept) != image.size())
-            image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(kept)));
-        return PictureLoad{.image = std::move(image)};
-    };
-    if (part != size && bitmap && bitmap->fixedRows) {
-        BitmapCrop crop(*device, *bitmap, part);
-        QImageReader partReader(&crop, format);
-        partReader.setAutoDetectImageFormat(false);
-        return decoded(partReader);
-    }
-    if (part != size && reader.supportsOption(QImageIOHandler::ClipRect))
+    std::optional<BitmapCrop> bitmapPart;
+    if (part != size && bitmap && bitmap->fixedRows) bitmapPart.emplace(*device, *bitmap, part);
+    device->seek(0);
+    QImageReader reader(bitmapPart ? &*bitmapPart : device, format);
+    if (!recognises(reader)) return refused(damaged);
+    if (!bitmapPart && part != size && reader.supportsOption(QImageIOHandler::ClipRect))
         reader.setClipRect(QRect(QPoint(0, 0), part));
-    return decoded(reader);
+    QImage image = reader.read();
+    if (image.isNull()) return refused(damaged);
+    if (!kept.isEmpty() && image.size().boundedTo(kept) != image.size())
+        image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(kept)));
+    return {.image = std::move(image), .error = {}};
 }
 
 bool writeBitmap(const QString& path, const QImage& image, QString* error) {

@@ -87,6 +87,29 @@ QByteArray bitmapClaiming(quint32 width, quint32 height) {
            QByteArray(16, '\x7f');
 }
 
+// An 8-bit colour PNG of the given rows, each a filter byte and the row's pixels.
+QByteArray pngOfRows(quint32 width, quint32 height, const QByteArray& rows,
+                     bool interlaced = false) {
+    const QByteArray header = bigEndian32(width) + bigEndian32(height) +
+                              QByteArray("\x08\x02\0\0", 4) + char(interlaced ? 1 : 0);
+    const QByteArray data = qCompress(rows, 9).mid(4);  // zlib without Qt's prefix
+    return QByteArray("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) + pngChunk("IDAT", data) +
+           pngChunk("IEND", {});
+}
+
+// A picture Qt would take 81 MB for before it finds that its data fails, in a file of a few
+// kilobytes: the rows end early, a row's filter is unknown, or a checksum is wrong.
+QByteArray largePngFailingLate(const char* how) {
+    const quint32 side = 4500;
+    const qsizetype rowBytes = 1 + side * 3;
+    QByteArray rows(rowBytes * side, '\0');
+    if (qstrcmp(how, "short") == 0) rows.chop(rowBytes);
+    if (qstrcmp(how, "filter") == 0) rows[rowBytes * (side - 1)] = 5;
+    QByteArray png = pngOfRows(side, side, rows);
+    if (qstrcmp(how, "checksum") == 0) png[png.size() - 12 - 5] ^= 1;  // IDAT's last byte
+    return png;
+}
+
 // A text chunk whose length field claims far more than the file holds.
 QByteArray pngWithTextClaiming(quint32 length) {
     const QByteArray header = bigEndian32(1) + bigEndian32(1) + QByteArray("\x08\x02\0\0\0", 5);
@@ -160,18 +183,54 @@ QByteArray mngBytes() {
 }
 
 // One whole file of every raster format: Qt's writers where it has one, written bytes otherwise.
-std::vector<std::pair<QByteArray, QByteArray>> wholePictures() {
-    std::vector<std::pair<QByteArray, QByteArray>> pictures;
+// The rows of an interlaced PNG of the picture: its seven passes one after the other, each row
+// a filter byte and the pass's pixels of that row.
+QByteArray interlacedRows(const QImage& image) {
+    constexpr int kAdam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    QByteArray rows;
+    for (const auto& [x0, y0, dx, dy] : kAdam7)
+        for (int y = y0; y < image.height(); y += dy) {
+            if (x0 >= image.width()) break;
+            rows += '\0';
+            for (int x = x0; x < image.width(); x += dx) {
+                const QRgb pixel = image.pixel(x, y);
+                rows += char(qRed(pixel));
+                rows += char(qGreen(pixel));
+                rows += char(qBlue(pixel));
+            }
+        }
+    return rows;
+}
+
+struct WholePicture {
+    QByteArray kind;
+    QByteArray format;
+    QByteArray bytes;
+};
+
+// One whole file of every raster format: Qt's writers where it has one, written bytes otherwise;
+// and the kinds of PNG whose rows differ in size.
+std::vector<WholePicture> wholePictures() {
+    std::vector<WholePicture> pictures;
     for (const QByteArray format :
          {"bmp", "jpeg", "png", "ppm", "pgm", "pbm", "xbm", "xpm", "tiff", "webp", "wbmp"})
-        pictures.emplace_back(format, encoded(sampleDrawing(), format));
+        pictures.push_back({format, format, encoded(sampleDrawing(), format)});
     // Icons hold squares of a few fixed sizes.
     const QImage icon = sampleDrawing().scaled(32, 32);
     for (const QByteArray format : {"ico", "cur", "icns"})
-        pictures.emplace_back(format, encoded(icon, format));
-    pictures.emplace_back("gif", gifBytes());
-    pictures.emplace_back("tga", tgaBytes());
-    pictures.emplace_back("mng", mngBytes());
+        pictures.push_back({format, format, encoded(icon, format)});
+    pictures.push_back({"gif", "gif", gifBytes()});
+    pictures.push_back({"tga", "tga", tgaBytes()});
+    pictures.push_back({"mng", "mng", mngBytes()});
+    const QImage drawing = sampleDrawing();
+    pictures.push_back(
+        {"interlaced png", "png",
+         pngOfRows(drawing.width(), drawing.height(), interlacedRows(drawing), true)});
+    pictures.push_back(
+        {"two-colour png", "png", encoded(drawing.convertToFormat(QImage::Format_Mono), "PNG")});
+    pictures.push_back(
+        {"16-bit png", "png", encoded(drawing.convertToFormat(QImage::Format_RGBA64), "PNG")});
     return pictures;
 }
 
@@ -358,11 +417,11 @@ private slots:
         QTest::addColumn<QByteArray>("format");  // the picture a whole file must give; else none
         QTest::addColumn<QString>("refusal");    // what the message must say when it is refused
         const QString cut = "incomplete or damaged|not a picture that can be opened";
-        for (const auto& [format, bytes] : wholePictures()) {
+        for (const auto& [kind, format, bytes] : wholePictures()) {
             const QString name = "picture." + format;
-            QTest::addRow("%s whole", format.constData()) << name << bytes << format << QString();
+            QTest::addRow("%s whole", kind.constData()) << name << bytes << format << QString();
             for (const int percent : {10, 50, 90})
-                QTest::addRow("%s cut at %d %%", format.constData(), percent)
+                QTest::addRow("%s cut at %d %%", kind.constData(), percent)
                     << name << bytes.left(bytes.size() * percent / 100) << QByteArray() << cut;
         }
         const QByteArray bitmap = encoded(sampleDrawing(), "BMP");
@@ -381,6 +440,9 @@ private slots:
             << "bomb.png" << pngWithTextClaiming(0x7FFFFFFF) << QByteArray() << damaged;
         QTest::newRow("PNG without its end chunk")
             << "cut.png" << encoded(sampleDrawing(), "PNG").chopped(12) << QByteArray() << damaged;
+        for (const char* how : {"short", "filter", "checksum"})
+            QTest::addRow("PNG of 4500 x 4500 failing late: %s", how)
+                << "late.png" << largePngFailingLate(how) << QByteArray() << damaged;
         QTest::newRow("SVG") << "circles.svg" << svgCircles() << QByteArray() << alien;
         QTest::newRow("text named .JPEG")
             << "notes.JPEG" << QByteArray("Not a picture.\n") << QByteArray() << alien;
