@@ -2,7 +2,6 @@
 // keys, symbols and dialogs through the real main window with Qt's real dialogs, each answered as
 // soon as it is up. The figures are resident memory as the system counts it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
