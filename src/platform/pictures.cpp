@@ -7,11 +7,11 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
-#include <QtEndian>
-#include <climits>
+#include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
+
+#include "platform/picture_structure.h"
 
 namespace platform {
 
@@ -25,6 +25,14 @@ constexpr std::int64_t kMaxPixels = std::int64_t{kAllocationLimitMegabytes} * 10
 // many pixels and its header fit well inside it).
 constexpr qint64 kMaxFileBytes = qint64{kAllocationLimitMegabytes + 16} * 1024 * 1024;
 
+// Raster formats only: a vector picture can take minutes to draw, whatever plug-in reads it. Each
+// is asked by name, so no other plug-in ever looks at the file. Those that recognise their files
+// by a few loose header fields come last (an icon's header also fits a TGA file's first bytes),
+// so that they do not claim another format's file.
+constexpr std::array kRasterFormats = {"png",  "jpeg", "gif", "bmp", "tiff", "webp",
+                                       "icns", "mng",  "pbm", "pgm", "ppm",  "xpm",
+                                       "xbm",  "tga",  "ico", "cur", "wbmp"};
+
 QString named(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -33,68 +41,56 @@ PictureLoad refused(const QString& sentence) {
     return {.image = {}, .error = sentence};
 }
 
-std::uint32_t littleEndian32(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
+bool tooManyPixels(QSize size) {
+    return size.isValid() && std::int64_t{size.width()} * size.height() > kMaxPixels;
 }
 
-std::uint16_t littleEndian16(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<std::uint16_t>(bytes.constData() + at);
+QString tooLarge(const QString& name, QSize size) {
+    return QString("The picture %1 is too large to be opened: %2 x %3 pixels.")
+        .arg(name, QString::number(size.width()), QString::number(size.height()));
 }
 
-struct BitmapHeader {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    bool cutOff = false;
-};
-
-// Qt's bitmap reader hands back whatever rows it found in a cut-off file, without an error; an
-// uncompressed bitmap's header says exactly how many bytes its rows need. Nothing for a file that
-// is not a bitmap.
-std::optional<BitmapHeader> bitmapHeader(const QByteArray& bytes) {
-    if (!bytes.startsWith("BM")) return std::nullopt;
-    constexpr qsizetype kCoreHeaders = 14 + 12, kInfoHeaders = 14 + 20;
-    if (bytes.size() < kCoreHeaders) return BitmapHeader{.cutOff = true};
-    const std::uint32_t pixelsAt = littleEndian32(bytes, 10);
-    std::int64_t bitsPerPixel = 0, compression = 0;
-    BitmapHeader header;
-    if (littleEndian32(bytes, 14) == 12) {
-        header.width = littleEndian16(bytes, 18);
-        header.height = littleEndian16(bytes, 20);
-        bitsPerPixel = littleEndian16(bytes, 24);
-    } else {
-        if (bytes.size() < kInfoHeaders) return BitmapHeader{.cutOff = true};
-        header.width = std::abs(std::int64_t{static_cast<std::int32_t>(littleEndian32(bytes, 18))});
-        header.height =
-            std::abs(std::int64_t{static_cast<std::int32_t>(littleEndian32(bytes, 22))});
-        bitsPerPixel = littleEndian16(bytes, 28);
-        compression = littleEndian32(bytes, 30);
+// A file that says it is empty may still read without end (some files of /proc do): it is read
+// up to the limit and one byte more, and held in memory only when it ends before that. Gives the
+// refusal, or nothing when the content was read.
+std::optional<PictureLoad> readUnsizedFile(const QString& path, QByteArray* content) {
+    const QString name = named(path);
+    QFile file(path);
+    const auto unreadable = [&] {
+        return refused(QString("The file %1 cannot be read: %2.").arg(name, file.errorString()));
+    };
+    // Unbuffered, so that no more is asked of the file than the limit and one byte.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return unreadable();
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    qint64 length = 0;
+    for (qint64 got = 1; got > 0;) {
+        got = file.read(chunk.data(), std::min<qint64>(chunk.size(), kMaxFileBytes + 1 - length));
+        length += std::max<qint64>(got, 0);
+        // Some such files refuse a read of one byte where they go on.
+        if (length > kMaxFileBytes || (got < 0 && length == kMaxFileBytes))
+            return refused(QString("The file %1 is too large to be opened.").arg(name));
+        if (got < 0) return unreadable();
     }
-    // Run-length encoded rows have no fixed size; Qt's reader checks those itself.
-    constexpr std::int64_t kUncompressed = 0, kBitFields = 3, kAlphaBitFields = 6;
-    if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields)
-        return header;
-    // Sizes beyond the pixel limit are refused before this matters; they only must not overflow.
-    // The last row needs no padding after its pixels.
-    const std::int64_t width = std::min(header.width, kMaxPixels);
-    const std::int64_t height = std::min(header.height, kMaxPixels);
-    const std::int64_t bits = std::min<std::int64_t>(bitsPerPixel, 64);
-    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
-    const std::int64_t needed = height == 0 ? 0 : rowBytes * (height - 1) + (width * bits + 7) / 8;
-    header.cutOff = bytes.size() < std::int64_t{pixelsAt} + needed;
-    return header;
+    if (!file.seek(0)) return unreadable();
+    *content = file.read(length);
+    if (content->size() != length) return unreadable();
+    return std::nullopt;
 }
 
-// libjpeg fills a cut-off picture with grey and only warns. Markers cannot occur inside the
-// compressed data, so a whole picture has an end marker, after the start of its last scan.
-bool jpegIsCutOff(const QByteArray& bytes) {
-    if (!bytes.startsWith("\xFF\xD8")) return false;
-    const qsizetype end = bytes.lastIndexOf("\xFF\xD9");
-    return end < 0 || end < bytes.lastIndexOf("\xFF\xDA");
+// Asks the formats in turn whether the file is theirs.
+QByteArray formatOf(QIODevice& file) {
+    for (const char* format : kRasterFormats) {
+        file.seek(0);
+        QImageReader reader(&file, format);
+        reader.setAutoDetectImageFormat(false);
+        if (reader.canRead()) return format;
+    }
+    return {};
 }
 
 }  // namespace
 
-PictureLoad loadPicture(const QString& path) {
+PictureLoad loadPicture(const QString& path, QSize kept) {
     const QString name = named(path);
     const QFileInfo info(path);
     if (!info.exists()) return refused(QString("The file %1 does not exist.").arg(name));
@@ -103,35 +99,61 @@ PictureLoad loadPicture(const QString& path) {
         return refused(QString("The file %1 is too large to be opened.").arg(name));
 
     QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (!file.open(QIODevice::ReadOnly))
         return refused(QString("The file %1 cannot be read: %2.").arg(name, file.errorString()));
+    QByteArray unsized;
+    QBuffer unsizedFile(&unsized);
+    QIODevice* device = &file;
+    if (file.size() == 0) {
+        if (std::optional<PictureLoad> refusal = readUnsizedFile(path, &unsized)) return *refusal;
+        unsizedFile.open(QIODevice::ReadOnly);
+        device = &unsizedFile;
+    }
 
     QImageReader::setAllocationLimit(kAllocationLimitMegabytes);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
     // By content only: the program's own drawings are bitmaps under a .JPEG name.
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const std::optional<BitmapHeader> bitmap = bitmapHeader(bytes);
-    // Qt's reader does not tell the size of a bitmap it finds too large; the header does.
-    const QSize claimed = bitmap ? QSize(int(std::min<std::int64_t>(bitmap->width, INT_MAX)),
-                                         int(std::min<std::int64_t>(bitmap->height, INT_MAX)))
-                                 : reader.size();
-    if (claimed.isValid() && std::int64_t{claimed.width()} * claimed.height() > kMaxPixels)
-        return refused(
-            QString("The picture %1 is too large to be opened: %2 x %3 pixels.")
-                .arg(name, QString::number(claimed.width()), QString::number(claimed.height())));
-    if ((bitmap && bitmap->cutOff) || jpegIsCutOff(bytes))
-        return refused(QString("The picture %1 is incomplete or damaged.").arg(name));
-    if (!reader.canRead())
+    const QByteArray format = formatOf(*device);
+    if (format.isEmpty())
         return refused(QString("The file %1 is not a picture that can be opened.").arg(name));
+    // Qt's reader does not tell the size of a bitmap it finds too large; the header does.
+    const std::optional<BitmapLayout> bitmap =
+        format == "bmp" ? bitmapLayout(*device) : std::nullopt;
+    if (bitmap && tooManyPixels(bitmap->size())) return refused(tooLarge(name, bitmap->size()));
+    const QString damaged = QString("The picture %1 is incomplete or damaged.").arg(name);
+    if (!isWhole(format, *device)) return refused(damaged);
 
+    // Asked before the size: the icon reader's size leaves it at a moved position, from which it
+    // no longer recognises the file.
+    const auto recognises = [&](QImageReader& reader) {
+        reader.setAutoDetectImageFormat(false);
+        return reader.canRead();
+    };
+    device->seek(0);
+    QSize size;
+    {
+        QImageReader sizing(device, format);
+        if (!recognises(sizing)) return refused(damaged);
+        size = bitmap ? bitmap->size() : sizing.size();
+    }
+    if (tooManyPixels(size)) return refused(tooLarge(name, size));
+    if (!dataIsWhole(format, *device)) return refused(damaged);
+
+    // Only the part that can ever be shown is kept. A bitmap's rows are read straight from the
+    // file, and a reader that can cut the picture itself (JPEG) decodes only that part; the others
+    // decode it whole and it is cut afterwards, by what they give: the GIF reader tells a smaller
+    // size than that of the screen it gives.
+    const QSize part = kept.isEmpty() || !size.isValid() ? size : size.boundedTo(kept);
+    std::optional<BitmapCrop> bitmapPart;
+    if (part != size && bitmap && bitmap->fixedRows) bitmapPart.emplace(*device, *bitmap, part);
+    device->seek(0);
+    QImageReader reader(bitmapPart ? &*bitmapPart : device, format);
+    if (!recognises(reader)) return refused(damaged);
+    if (!bitmapPart && part != size && reader.supportsOption(QImageIOHandler::ClipRect))
+        reader.setClipRect(QRect(QPoint(0, 0), part));
     QImage image = reader.read();
-    if (image.isNull())
-        return refused(
-            QString("The picture %1 cannot be read: %2.").arg(name, reader.errorString()));
+    if (image.isNull()) return refused(damaged);
+    if (!kept.isEmpty() && image.size().boundedTo(kept) != image.size())
+        image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(kept)));
     return {.image = std::move(image), .error = {}};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace platform {
@@ -10,9 +11,10 @@ struct PictureLoad {
     QString error;  // a plain sentence naming the file, when image is null
 };
 
-// Reads a picture by its content, whatever its extension; refuses unreadable, truncated and
-// oversized pictures with a message instead of an image.
-PictureLoad loadPicture(const QString& path);
+// Reads a raster picture by its content, whatever its extension; refuses unreadable, truncated
+// and oversized pictures with a message instead of an image. Only the top-left part of at most
+// kept pixels is decoded and handed back, when kept is not empty.
+PictureLoad loadPicture(const QString& path, QSize kept = {});
 
 // Writes the image as a Windows bitmap whatever the name, atomically: on failure an existing file
 // is left as it was. Returns false on failure and fills error with the reason: the system's own

@@ -1,5 +1,7 @@
 // The File commands, the new-drawing reset, ending the program and the output window.
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "output/form4.h"
 #include "platform/pictures.h"
@@ -20,6 +22,15 @@ constexpr char kSaveExtension[] = "JPEG";
 
 void tellFailure(platform::Dialogs& dialogs, const QString& message) {
     dialogs.messageBox(message, platform::buttons::kOkOnly, QString());
+}
+
+// The picture is drawn at the surface's top-left corner and the surface is never larger than a
+// screen, so no more of a picture than that can ever be seen.
+QSize largestSurface() {
+    QSize largest(0, 0);
+    for (const QScreen* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->availableGeometry().size());
+    return largest;
 }
 
 }  // namespace
@@ -66,7 +77,7 @@ void Form1::open_Click() {
 void Form1::openPicture(bool afterYes) {
     const platform::FileChoice choice = dialogs_.openFile(QString());
     if (!choice.accepted) return;
-    platform::PictureLoad picture = platform::loadPicture(choice.fileName);
+    platform::PictureLoad picture = platform::loadPicture(choice.fileName, largestSurface());
     if (picture.image.isNull()) {
         tellFailure(dialogs_, picture.error);
         return;
