@@ -5,6 +5,7 @@
 
 #include "model/pictures.h"
 #include "support/form1_fixture.h"
+#include "support/shown_colour.h"
 #include "support/test_main.h"
 #include "symbols/drawn_text.h"
 #include "symbols/value_dialog_driver.h"
@@ -13,6 +14,7 @@ using platform::Point;
 using platform::Primitive;
 using namespace symbols_testing;
 using testing_support::Form1Fixture;
+using testing_support::mostlyShown;
 
 namespace {
 
@@ -310,19 +312,16 @@ private slots:
         QVERIFY(f.trigger("battery"));
         click(f, "Option4");
         const char* const coloured[] = {"Option2", "Option3", "Option4", "Option5", "bat", "sup"};
-        // As an earlier back colour would have left them.
-        for (const char* name : coloured) {
-            QPalette red = control(f, name)->palette();
-            red.setColor(QPalette::Window, Qt::red);
-            control(f, name)->setPalette(red);
-        }
+        // Form Color > Backcolor gives them its colour.
+        f.dialogs.colourAnswers.push_back(platform::rgbValue(255, 0, 0));
+        QVERIFY(f.trigger("bc"));
+        for (const char* name : coloured) QCOMPARE(mostlyShown(*control(f, name)), QColor(Qt::red));
         f.form->Form_Load();
         QVERIFY(!checked(f, "Option4"));
-        for (const char* name : coloured) {
-            QWidget* widget = control(f, name);
-            QVERIFY(widget->autoFillBackground());
-            QCOMPARE(widget->palette().color(QPalette::Window), QColor(Qt::white));
-        }
+        // What shows, not only the palette: an option button fills from another role than a
+        // frame, and a grey patch on the white frame is what a user would see.
+        for (const char* name : coloured)
+            QCOMPARE(mostlyShown(*control(f, name)), QColor(Qt::white));
     }
 
     void controlsStandAtTheirPlaces_data() {
@@ -349,7 +348,7 @@ private slots:
         QTest::newRow("Command3") << "Command3" << QRect(4320, 6000, 855, 375) << "Ok"
                                   << "Ok";
         // Inside their frames.
-        QTest::newRow("Label11") << "Label11" << QRect(840, 360, 1725, 285) << "Type of Supply is"
+        QTest::newRow("Label11") << "Label11" << QRect(840, 360, 1875, 285) << "Type of Supply is"
                                  << "";
         QTest::newRow("Label12") << "Label12" << QRect(240, 1320, 1935, 255) << "Enter the Value"
                                  << "";
