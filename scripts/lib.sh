@@ -5,9 +5,9 @@
 TRELLWICK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and starting the program needs.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6printsupport6 libx11-dev fonts-dejavu-core fonts-liberation)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6printsupport6 libx11-dev fonts-dejavu-core fonts-liberation x11-utils)
 # What the tests, the sanitizer build, the fuzzer, the benchmarks and the end-to-end run add.
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils)
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick openbox)
 
 say() { printf '==> %s\n' "$*"; }
 fail() {
