@@ -382,8 +382,9 @@ erase_banner_whole() {
     sleep 0.5
     shot="$(screenshot "$main" desktop-erase-banner)"
     read -r -a ink <<<"$(box_where "$shot" 80 $((canvas_top + 484)) 330 20 "$IS_INK")"
+    # A text cut by the label runs into its edge; a whole one ends a letter's width before it.
     check "the erase banner's text stands inside its label, clear of its right edge (x ${ink[0]:-none}-${ink[2]:-none})" \
-        test "${#ink[@]}" -eq 4 -a "${ink[0]:-0}" -ge 88 -a "${ink[2]:-999}" -le 386
+        test "${#ink[@]}" -eq 4 -a "${ink[0]:-0}" -ge 88 -a "${ink[2]:-999}" -le 380
     check "the banner's text runs across most of the label: it is all there" \
         test $((${ink[2]:-0} - ${ink[0]:-0})) -ge 260
     click_in "$main" 390 $((canvas_top + 15))
