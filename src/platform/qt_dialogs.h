@@ -5,7 +5,6 @@
 #include "platform/dialogs.h"
 
 class QColorDialog;
-class QDialog;
 class QFileDialog;
 class QInputDialog;
 class QMessageBox;

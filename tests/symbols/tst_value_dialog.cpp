@@ -324,6 +324,27 @@ private slots:
             QCOMPARE(mostlyShown(*control(f, name)), QColor(Qt::white));
     }
 
+    // The frame's caption stands on its border line, which runs level with the caption's middle;
+    // above the line the frame shows its back colour, as around it.
+    void frameCaptionStandsOnTheBorder() {
+        Form1Fixture f;
+        QVERIFY(f.trigger("supply"));
+        QWidget* frame = control(f, "sup");
+        const QImage shown = frame->grab().toImage();
+        const QFontMetrics metrics(frame->font());
+        const int middle = metrics.height() / 2;
+        const int right = shown.width() - 10;  // beyond the caption
+        QCOMPARE(shown.pixelColor(right, middle - 3), QColor(Qt::white));
+        QVERIFY(shown.pixelColor(right, middle) != QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(right, middle + 3), QColor(Qt::white));
+        // The caption's letters lie across the line.
+        int ink = 0;
+        for (int x = 0; x < metrics.horizontalAdvance("Supply") + 10; ++x)
+            for (int y = 0; y < metrics.height(); ++y)
+                if (qGray(shown.pixel(x, y)) < 96) ++ink;
+        QVERIFY(ink > 20);
+    }
+
     void controlsStandAtTheirPlaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
