@@ -293,11 +293,13 @@ SCENARIOS=(startup_window startup_surface wire_by_arrow_keys resistor_by_letter_
 # confirmation with its whole title, the erase banner, the value dialog with white option buttons
 # and the output window.
 
+DESKTOP_NUMBER=""
 DESKTOP_XVFB_PID=""
 DESKTOP_WM_PID=""
 
-# Starts Xvfb on a free display and openbox on it; prints the display's number. A few numbers
-# picked at random are tried, since other X servers may run on the machine.
+# Starts Xvfb on a free display and openbox on it, the display's number in DESKTOP_NUMBER. A few
+# numbers picked at random are tried, since other X servers may run on the machine. Not to be
+# run in a subshell: stop_desktop needs the process ids.
 start_desktop() {
     local number
     for _ in 1 2 3 4 5; do
@@ -308,9 +310,9 @@ start_desktop() {
         if wait_until 10 display_answers "$number" && kill -0 "$DESKTOP_XVFB_PID" 2>/dev/null; then
             DISPLAY=":$number" openbox >"$E2E_OUT/desktop-openbox.log" 2>&1 &
             DESKTOP_WM_PID=$!
-            wait_until 10 window_manager_runs "$number" || return 1
-            echo "$number"
-            return 0
+            DESKTOP_NUMBER="$number"
+            wait_until 10 window_manager_runs "$number"
+            return
         fi
         stop_desktop
     done
@@ -332,7 +334,7 @@ stop_desktop() {
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
-    DESKTOP_WM_PID="" DESKTOP_XVFB_PID=""
+    DESKTOP_WM_PID="" DESKTOP_XVFB_PID="" DESKTOP_NUMBER=""
 }
 
 # frame_of ID: the window manager's frame around the window: "LEFT TOP WIDTH HEIGHT" on the screen.
@@ -449,13 +451,16 @@ desktop_checks() {
 }
 
 texts_whole_on_a_desktop() {
-    local number main_app="$APP_PID" status
-    number="$(start_desktop)" || { fail_check "Xvfb and openbox start"; stop_desktop; return 1; }
-    pass "openbox runs on display :$number"
-    DISPLAY=":$number" desktop_checks
+    local main_app="$APP_PID" status
+    start_desktop || { fail_check "Xvfb and openbox start"; stop_desktop; return 1; }
+    pass "openbox runs on display :$DESKTOP_NUMBER"
+    # Should the run end meanwhile, both programs and the desktop go.
+    trap 'stop_app; APP_PID="$main_app"; stop_app; stop_desktop' EXIT
+    DISPLAY=":$DESKTOP_NUMBER" desktop_checks
     status=$?
     APP_PID="$main_app"
     stop_desktop
+    trap stop_app EXIT
     return "$status"
 }
 
