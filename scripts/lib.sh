@@ -6,9 +6,9 @@ TRELLWICK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and starting the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libqt6printsupport6 libcups2-dev libx11-dev zlib1g-dev
-    fonts-dejavu-core fonts-liberation)
+    fonts-dejavu-core fonts-liberation x11-utils)
 # What the tests, the sanitizer build, the fuzzer, the benchmarks and the end-to-end run add.
-TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-utils
+TEST_PACKAGES=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick
     openbox cups printer-driver-cups-pdf poppler-utils)
 # Qt's other raster readers, and its SVG reader, which Open must refuse even where it is installed.
 TEST_PACKAGES+=(qt6-image-formats-plugins libqt6svg6)

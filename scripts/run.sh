@@ -10,6 +10,10 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 
 ensure_packages "${BUILD_PACKAGES[@]}"
+# A DISPLAY that names no running X server would end in Qt's abort, whose hint misleads.
+if [[ -n "${DISPLAY:-}" ]] && ! xdpyinfo >/dev/null 2>&1; then
+    fail "cannot open the display '$DISPLAY': no X server answers there, so the window cannot be shown"
+fi
 configure_build build
 build build trellwick
 say "starting Trellwick 2.0"

@@ -35,11 +35,12 @@ inline QFont controlFont(const char* family, double points, bool bold) {
     return font;
 }
 
-// Fills the control's background with the colour.
+// Fills the control's background with the colour. Buttons (option buttons too) fill from the
+// Button role, frames and labels from Window: the colour goes to the role the control fills from.
 inline void paintBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(widget->backgroundRole(), colour);
     widget->setPalette(palette);
 }
 

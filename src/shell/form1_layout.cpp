@@ -36,6 +36,8 @@ void Form1::buildControls() {
         new QLabel("You are in Erase Mode. Press 'E'  to return back to normal mode", canvas_);
     eraseBanner_->setObjectName("Label27");
     eraseBanner_->setGeometry(twipsRect(1320, 7320, 4515, 195));
+    // The window's face, at the size at which its stand-in fits the whole text into the label.
+    eraseBanner_->setFont(platform::controlFont("MS Sans Serif", 7.5, false));
     eraseBanner_->hide();
 
     // The reset's button lies outside the window and is never seen; New runs its handler.

@@ -1,6 +1,7 @@
 // The menu tree, built from one table: every item's object name, caption, shortcut, start check
 // mark and handler. Items whose drawing routines do not exist yet carry no handler.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -163,7 +164,11 @@ const Form1::MenuItem Form1::kMenuItems[] = {
 void Form1::buildMenus() {
     // The ten menus with their blanks must all fit the window's 780 pixels, with no overflow
     // arrow hiding the last ones: a slightly smaller type and narrow item padding.
-    menuBar()->setFont(controlFont("MS Sans Serif", 8.25, false));
+    const QFont menuFont = controlFont("MS Sans Serif", 8.25, false);
+    // Menus are windows of their own and do not take the bar's font: the drop-down menus, the
+    // pop-up and the bar's own overflow menu show the same face.
+    QApplication::setFont(menuFont, "QMenu");
+    menuBar()->setFont(menuFont);
     menuBar()->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 1px 2px; }");
 
     QHash<QString, QMenu*> menus;

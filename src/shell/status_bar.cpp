@@ -37,7 +37,9 @@ constexpr PanelDesign kPanels[StatusBar::kPanelCount] = {
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     setObjectName("sb");
     setAutoFillBackground(true);
-    setFont(controlFont("MS Sans Serif", 8.25, true));
+    // Bold MS Sans Serif, at the size at which its stand-in fits the longest message,
+    // " Press 'E' to return to normal mode ", into the first panel.
+    setFont(controlFont("MS Sans Serif", 7.5, true));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

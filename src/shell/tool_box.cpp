@@ -156,7 +156,14 @@ void Form1::buildToolBox() {
     title->setFont(controlFont("Arial", 8.25, true));
     title->setToolTip(kDragHint);
     title->setCursor(Qt::SizeAllCursor);
-    title->setGeometry(twipsRect(70, 15, 555, 210));
+    // 15 twips wider than designed, up to the close image, so that the bold stand-in shows the
+    // last letter.
+    title->setGeometry(twipsRect(70, 15, 570, 210));
+    // A caption bar of its own, so that the title reads on whatever back colour the box takes.
+    title->setAlignment(Qt::AlignCenter);
+    title->setAutoFillBackground(true);
+    title->setBackgroundRole(QPalette::Highlight);
+    title->setForegroundRole(QPalette::HighlightedText);
     mouse->watch(title, {.click = [this] { Label1_Click(); }});
 
     QLabel* close = addImage(toolBox_, "Image7", "Close", twipsRect(645, 15, 210, 210));

@@ -122,7 +122,8 @@ Form2::Form2() {
 
     check1_ = new QCheckBox(frame1);
     check1_->setObjectName("Check1");
-    check1_->setGeometry(platform::twipsRect(0, 5640, 255, 195));
+    // 30 twips higher than its label, centred on it, so that the whole box shows.
+    check1_->setGeometry(platform::twipsRect(0, 5625, 255, 225));
     check1_->setToolTip("View Shortcut Keys");
     check1_->setChecked(true);
     // Runs after the click has flipped the mark.

@@ -287,6 +287,185 @@ save_through_dialog() {
 
 SCENARIOS=(startup_window startup_surface wire_by_arrow_keys resistor_by_letter_key save_through_dialog)
 
+# --- Texts shown whole, on a desktop with a window manager --------------------------------------
+# A second run of the program on a display of its own with openbox, so that the window manager
+# draws the titles and nothing here changes the state the other scenarios work on: a symbol
+# confirmation with its whole title, the erase banner, the value dialog with white option buttons
+# and the output window.
+
+DESKTOP_NUMBER=""
+DESKTOP_XVFB_PID=""
+DESKTOP_WM_PID=""
+
+# Starts Xvfb on a free display and openbox on it, the display's number in DESKTOP_NUMBER. A few
+# numbers picked at random are tried, since other X servers may run on the machine. Not to be
+# run in a subshell: stop_desktop needs the process ids.
+start_desktop() {
+    local number
+    for _ in 1 2 3 4 5; do
+        number=$((50 + RANDOM % 50))
+        [[ -e "/tmp/.X$number-lock" ]] && continue
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_OUT/desktop-xvfb.log" 2>&1 &
+        DESKTOP_XVFB_PID=$!
+        if wait_until 10 display_answers "$number" && kill -0 "$DESKTOP_XVFB_PID" 2>/dev/null; then
+            DISPLAY=":$number" openbox >"$E2E_OUT/desktop-openbox.log" 2>&1 &
+            DESKTOP_WM_PID=$!
+            DESKTOP_NUMBER="$number"
+            wait_until 10 window_manager_runs "$number"
+            return
+        fi
+        stop_desktop
+    done
+    return 1
+}
+
+# display_answers NUMBER: whether an X server answers on that display.
+display_answers() { DISPLAY=":$1" xdpyinfo >/dev/null 2>&1; }
+
+# window_manager_runs NUMBER: whether a window manager has named itself on that display's root.
+window_manager_runs() {
+    DISPLAY=":$1" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+stop_desktop() {
+    local pid
+    for pid in "$DESKTOP_WM_PID" "$DESKTOP_XVFB_PID"; do
+        [[ -n "$pid" ]] || continue
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    DESKTOP_WM_PID="" DESKTOP_XVFB_PID="" DESKTOP_NUMBER=""
+}
+
+# frame_of ID: the window manager's frame around the window: "LEFT TOP WIDTH HEIGHT" on the screen.
+frame_of() {
+    local frame
+    frame="$(xwininfo -tree -id "$1" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
+    xwininfo -id "$frame" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# click_in ID X Y: a left click at that point of the window.
+click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# The confirmation's title as openbox draws it: white letters on the title bar, between the
+# window's icon and its buttons. A title cut to fit ("This draw...OT GATE") is narrower than the
+# whole title set in openbox's face (bold sans, 8 pt).
+confirmation_title_whole() {
+    local main="$1" canvas_top="$2" title="This draws an AND GATE" box shot l t w h
+    # The tool box's AND gate image (Image1), 120 twips into the box and 3420 down.
+    click_in "$main" 30 $((canvas_top + 37 + 248))
+    box="$(wait_window 'GATE' "$title" 5)" ||
+        { fail_check "the AND gate image asks '$title'"; return 1; }
+    sleep 0.5
+    read -r l t w h <<<"$(frame_of "$box")"
+    shot="$E2E_OUT/desktop-confirmation.png"
+    import -silent -window root "png:$shot.root.png"
+    convert "$shot.root.png" -crop "${w}x${h}+$l+$t" +repage "png:$shot"
+    rm -f "$shot.root.png"
+    local client_top title_height ink full
+    client_top="$(xwininfo -id "$box" | awk '/Absolute upper-left Y/ { print $NF }')"
+    title_height=$((client_top - t))
+    # Past the icon (24 px) and short of the three buttons (70 px).
+    read -r -a ink <<<"$(box_where "$shot" 24 0 $((w - 94)) "$title_height" 'r >= 240 && g >= 240 && b >= 240')"
+    full="$(convert -density 96 -font DejaVu-Sans-Bold -pointsize 8 label:"$title" -trim -format %w info:)"
+    check "the confirmation's title bar shows the whole title ($((ink[2] - ink[0] + 1)) px of white letters, the whole title $full px; see $(basename "$shot"))" \
+        test "${#ink[@]}" -eq 4 -a $((ink[2] - ink[0] + 1)) -ge $((full * 95 / 100))
+    press_keys "$box" Escape
+    wait_until 5 window_gone "$box"
+    check "Escape answers the confirmation" window_gone "$box"
+}
+
+# Label27 at (1320, 7320) twips, 4515 x 195: x 88-388 and y 488-500 of the drawing area.
+erase_banner_whole() {
+    local main="$1" canvas_top="$2" shot ink
+    # The tool bar's "Eraser", its seventh button, 60 px each.
+    click_in "$main" 390 $((canvas_top + 15))
+    sleep 0.5
+    shot="$(screenshot "$main" desktop-erase-banner)"
+    read -r -a ink <<<"$(box_where "$shot" 80 $((canvas_top + 484)) 330 20 "$IS_INK")"
+    # A text cut by the label runs into its edge; a whole one ends a letter's width before it.
+    check "the erase banner's text stands inside its label, clear of its right edge (x ${ink[0]:-none}-${ink[2]:-none})" \
+        test "${#ink[@]}" -eq 4 -a "${ink[0]:-0}" -ge 88 -a "${ink[2]:-999}" -le 380
+    check "the banner's text runs across most of the label: it is all there" \
+        test $((${ink[2]:-0} - ${ink[0]:-0})) -ge 260
+    click_in "$main" 390 $((canvas_top + 15))
+}
+
+# The supply frame at (3600, 4200) twips with "&Current" at (4080, 5040) and "&Voltage" at
+# (5400, 5040), each 1095 x 255: on white, no grey patch of the toolkit's button face (EFEFEF).
+value_dialog_white() {
+    local main="$1" canvas_top="$2" shot grey white
+    # The tool box's S image (Image18), then "&Voltage".
+    click_in "$main" 30 $((canvas_top + 37 + 168))
+    sleep 0.3
+    click_in "$main" 385 $((canvas_top + 344))
+    sleep 0.5
+    shot="$(screenshot "$main" desktop-value-dialog)"
+    grey=$(($(count_where "$shot" 272 $((canvas_top + 336)) 161 17 'r == 239 && g == 239 && b == 239') +
+        $(count_where "$shot" 241 $((canvas_top + 281)) 222 50 'r == 239 && g == 239 && b == 239')))
+    white="$(count_where "$shot" 272 $((canvas_top + 336)) 161 17 'r == 255 && g == 255 && b == 255')"
+    # A patch would be hundreds of pixels; the round boxes' edges have a few of that grey.
+    check "the option buttons and the frame's top show no grey patch ($grey grey pixels)" \
+        test "$grey" -le 20
+    check "the option buttons stand on white ($white of their 2737 pixels)" test "$white" -ge 1500
+    # "Cancel" (Command8), 1920 and 1800 twips into the frame.
+    click_in "$main" 400 $((canvas_top + 412))
+}
+
+output_window_shown() {
+    local main="$1" canvas_top="$2" output shot
+    # The tool bar's "Output", its fifth button.
+    click_in "$main" 270 $((canvas_top + 15))
+    output="$(wait_window '^Output$' Output 5)" ||
+        { fail_check "the tool bar's Output button shows the output window"; return 1; }
+    sleep 0.5
+    shot="$(screenshot "$output" desktop-output)"
+    local ink
+    read -r -a ink <<<"$(box_where "$shot" 0 20 357 266 "$IS_INK")"
+    check "the output window shows its rows ($(basename "$shot"))" test "${#ink[@]}" -eq 4
+}
+
+# desktop_checks: the checks above against a second run of the program, on the display that
+# DISPLAY names.
+desktop_checks() {
+    QT_QPA_PLATFORM=xcb LC_ALL=C "$BINARY" >"$E2E_OUT/desktop-app.log" 2>&1 &
+    APP_PID=$!
+    local main help height canvas_top status=0
+    if main="$(wait_window 'Trellwick 2\.0' "$MAIN_TITLE")"; then
+        pass "the main window shows under openbox"
+        # The help window opens by itself; its "&Close" (960, 5040 twips into its frame).
+        help="$(wait_window '^Help$' Help 5)" && click_in "$help" 104 356
+        read -r _ height <<<"$(window_size "$main")"
+        canvas_top=$((height - CLIENT_HEIGHT))
+        confirmation_title_whole "$main" "$canvas_top"
+        erase_banner_whole "$main" "$canvas_top"
+        value_dialog_white "$main" "$canvas_top"
+        output_window_shown "$main" "$canvas_top"
+    else
+        fail_check "the main window shows under openbox"
+        status=1
+    fi
+    stop_app
+    return "$status"
+}
+
+texts_whole_on_a_desktop() {
+    local main_app="$APP_PID" status
+    start_desktop || { fail_check "Xvfb and openbox start"; stop_desktop; return 1; }
+    pass "openbox runs on display :$DESKTOP_NUMBER"
+    # Should the run end meanwhile, both programs and the desktop go.
+    trap 'stop_app; APP_PID="$main_app"; stop_app; stop_desktop' EXIT
+    DISPLAY=":$DESKTOP_NUMBER" desktop_checks
+    status=$?
+    APP_PID="$main_app"
+    stop_desktop
+    trap stop_app EXIT
+    return "$status"
+}
+
+SCENARIOS+=(texts_whole_on_a_desktop)
+
 run_scenarios() {
     local scenario before passed=0 failed=0 skipped=0
     for scenario in "$@"; do

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,22 +23,33 @@ namespace {
 
 using Action = std::function<void(QWidget*)>;
 
-// Acts on the modal windows as they come up, one action for each, in order. A window that is
-// still open a few seconds after it came up (or one nobody foresaw) is rejected, so a test that
-// goes wrong fails instead of hanging.
-class ModalDriver {
+// Acts on the modal windows as they come up, one action for each, in order: a window that
+// shows again (a dialog kept for the next question) counts anew. A window that is still open a
+// few seconds after it came up (or one nobody foresaw) is rejected, so a test that goes wrong
+// fails instead of hanging.
+class ModalDriver : public QObject {
 public:
     explicit ModalDriver(std::vector<Action> actions) : actions_(std::move(actions)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start(20);
+        qApp->installEventFilter(this);
     }
     std::size_t acted() const { return next_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            lastShown_ = static_cast<QWidget*>(watched);
+        return false;
+    }
 
 private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
-        if (modal != current_) {
+        if (modal != current_ || modal == lastShown_) {
+            lastShown_ = nullptr;
             current_ = modal;
             shown_.start();
             // Run from a timer of its own: an action may open the next modal window, and this
@@ -58,6 +71,8 @@ private:
     std::size_t next_ = 0;
     // Cleared when the window goes, so a new one at the same address counts as new.
     QPointer<QWidget> current_;
+    // The window that showed last, until it is acted on.
+    QPointer<QWidget> lastShown_;
     QElapsedTimer shown_;
     QTimer timer_;
 };
@@ -237,6 +252,99 @@ private slots:
         QCOMPARE(choice.fileName, dir.filePath("drawing.JPEG"));
         QCOMPARE(choice.fileTitle, QString("drawing.JPEG"));
         QCOMPARE(filters, QStringList{"JPEG Files ( *.jpeg) (*.JPEG)"});
+    }
+
+    // The file type reads as the filter's own description, without Qt's pattern after it.
+    void saveShowsTheFilterAsGiven() {
+        QString shownType;
+        ModalDriver driver({[&](QWidget* modal) {
+            auto* types = modal->findChild<QComboBox*>("fileTypeCombo");
+            QVERIFY(types);
+            QCOMPARE(types->count(), 1);
+            shownType = types->currentText();
+            reject(modal);
+        }});
+        platform::QtDialogs dialogs;
+        QVERIFY(
+            !dialogs.saveFile({.filter = "JPEG Files ( *.jpeg)|*.JPEG", .defaultExtension = "JPEG"})
+                 .accepted);
+        QCOMPARE(shownType, QString("JPEG Files ( *.jpeg)"));
+    }
+
+    // One dialog of each kind serves every question, each time as that question sets it up.
+    void oneDialogPerKind() {
+        std::vector<QWidget*> shown;
+        QString secondPrompt, secondDefault;
+        int okButtons = 0, okIcon = -1;
+        ModalDriver driver({[&](QWidget* modal) {
+                                shown.push_back(modal);
+                                clickButton(QMessageBox::Cancel)(modal);
+                            },
+                            [&](QWidget* modal) {
+                                shown.push_back(modal);
+                                auto* box = qobject_cast<QMessageBox*>(modal);
+                                okButtons = int(box->standardButtons());
+                                okIcon = int(box->icon());
+                                clickButton(QMessageBox::Ok)(modal);
+                            },
+                            [&](QWidget* modal) {
+                                shown.push_back(modal);
+                                reject(modal);
+                            },
+                            [&](QWidget* modal) {
+                                shown.push_back(modal);
+                                auto* dialog = qobject_cast<QInputDialog*>(modal);
+                                secondPrompt = dialog->labelText();
+                                secondDefault = dialog->textValue();
+                                dialog->accept();
+                            }});
+        platform::QtDialogs dialogs;
+        QCOMPARE(dialogs.messageBox("Do you want to save changes?", 51, "Trellwick 2.0"), 2);
+        QCOMPARE(dialogs.messageBox("Unkown error while saving file x", 0, ""), 1);
+        QCOMPARE(dialogs.inputBox(" Enter Value of Resistance ", " RESISTANCE ", "10"), QString());
+        QCOMPARE(dialogs.inputBox(" Enter Value of Inductance ", " INDUCTANCE ", "1"),
+                 QString("1"));
+        QCOMPARE(shown.size(), std::size_t(4));
+        QCOMPARE(shown[1], shown[0]);
+        QCOMPARE(shown[3], shown[2]);
+        QCOMPARE(okButtons, int(QMessageBox::Ok));
+        QCOMPARE(okIcon, int(QMessageBox::NoIcon));
+        QCOMPARE(secondPrompt, QString(" Enter Value of Inductance "));
+        QCOMPARE(secondDefault, QString("1"));
+    }
+
+    // Wide enough that the window manager shows the whole title: it is the only place that
+    // names the part a confirmation is about.
+    void boxesAreWideEnoughForTheirTitles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("confirmation") << "message"
+                                      << "This draws an EX-NOR GATE";
+        QTest::newRow("value prompt") << "input"
+                                      << " CAPACITANCE ";
+        QTest::newRow("short title") << "message"
+                                     << "Supply";
+    }
+    void boxesAreWideEnoughForTheirTitles() {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        int width = 0;
+        ModalDriver driver({[&](QWidget* modal) {
+            width = modal->width();
+            reject(modal);
+        }});
+        platform::QtDialogs dialogs;
+        if (kind == "message")
+            dialogs.messageBox(" Do you want to Continue ?", 36, title);
+        else
+            dialogs.inputBox(" Enter Value of Capacitance ", title, "1");
+        QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titleFont.setBold(true);
+        const QFontMetrics metrics(titleFont);
+        // The title, the window's icon and three buttons.
+        QVERIFY2(width >= metrics.horizontalAdvance(title) + 4 * metrics.height(),
+                 qPrintable(QString("%1 px").arg(width)));
+        QVERIFY(width >= platform::widthForTitle(title));
     }
 
     void saveAsksBeforeOverwriting() {

@@ -8,6 +8,7 @@
 
 #include "support/drawing_probe.h"
 #include "support/form1_fixture.h"
+#include "support/shown_colour.h"
 #include "support/test_main.h"
 
 using model::DrawingState;
@@ -57,7 +58,7 @@ const char* const kValueDialogControls[] = {"Option2", "Option3", "Option4",
 
 void verifyValueDialogIn(Form1Fixture& f, ColourValue colour) {
     for (const char* name : kValueDialogControls)
-        QVERIFY2(control(f, name)->palette().color(QPalette::Window) == platform::toQColor(colour),
+        QVERIFY2(testing_support::mostlyShown(*control(f, name)) == platform::toQColor(colour),
                  name);
 }
 

@@ -89,7 +89,7 @@ private slots:
         row("Shape1", twips(4800, 6600, 495, 375), "", Pointer::Cross, false);
         row("Label27", twips(1320, 7320, 4515, 195), "", Pointer::Cross, false);
         row("Command4", twips(-1000, 5760, 615, 285), "", Pointer::Cross, false);
-        row("Label1", twips(70, 15, 555, 210), "Click once and drag", Pointer::Move, true);
+        row("Label1", twips(70, 15, 570, 210), "Click once and drag", Pointer::Move, true);
         row("Image7", twips(645, 15, 210, 210), "Close", Pointer::Hand, true);
         row("Image15", twips(120, 420, 615, 615), "RESISTANCE", Pointer::Hand, true);
         row("Image16", twips(120, 1020, 615, 615), "INDUCTANCE", Pointer::Hand, true);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(bar->parentWidget(), s.f.canvas());
         QCOMPARE(bar->geometry(), QRect(0, 532 - 16, 780, 16));
         QCOMPARE(bar->font().family(), QString("MS Sans Serif"));
-        QCOMPARE(bar->font().pointSizeF(), 8.25);
+        QCOMPARE(bar->font().pointSizeF(), 7.5);
         QVERIFY(bar->font().bold());
         const int widths[] = {177, 96, 96, 96, 96, 146, 71};
         const char* tips[] = {

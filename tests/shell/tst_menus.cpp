@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -316,6 +317,26 @@ private slots:
                      qPrintable(menu->objectName()));
         }
         for (QToolButton* arrow : bar->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
+    }
+
+    // The bar, every drop-down menu and submenu and the pop-up menu show one face at one size.
+    void oneFaceForBarAndMenus() {
+        testing_support::Form1Fixture f;
+        const QFontInfo bar(f.form->menuBar()->font());
+        const QList<QMenu*> menus = f.form->findChildren<QMenu*>();
+        QVERIFY(menus.size() >= 10);
+        for (QMenu* menu : menus) {
+            // As when it is about to show.
+            menu->ensurePolished();
+            const QFontInfo shown(menu->font());
+            QVERIFY2(shown.family() == bar.family() && shown.pointSizeF() == bar.pointSizeF() &&
+                         shown.bold() == bar.bold(),
+                     qPrintable(QString("%1: %2 %3, the bar %4 %5")
+                                    .arg(menu->objectName(), shown.family())
+                                    .arg(shown.pointSizeF())
+                                    .arg(bar.family())
+                                    .arg(bar.pointSizeF())));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "shown_form.h"
+#include "support/shown_colour.h"
 #include "support/test_main.h"
 
 using platform::Point;
@@ -304,6 +305,35 @@ private slots:
         QCOMPARE(box->pos(), Form1Fixture::pixelOf(5000, 2500));
         f.moveTo(f.onDrawing(6000, 3000));
         QCOMPARE(box->pos(), Form1Fixture::pixelOf(6000, 3000));
+    }
+
+    // The title keeps a ground of its own, its caption bar, whatever back colour the box takes,
+    // and its letters stand out of it.
+    void titleReadsOnAnyBackColour_data() {
+        QTest::addColumn<QColor>("backColour");
+        QTest::newRow("navy") << QColor(0, 0, 128);
+        QTest::newRow("black") << QColor(Qt::black);
+        QTest::newRow("white") << QColor(Qt::white);
+    }
+    void titleReadsOnAnyBackColour() {
+        QFETCH(QColor, backColour);
+        ShownForm f;
+        QVERIFY(f.show());
+        QWidget* title = f.control("Label1");
+        const QColor ground = mostlyShown(*title);
+        f.dialogs.colourAnswers.push_back(platform::fromQColor(backColour));
+        QVERIFY(f.trigger("bc"));
+        // Beside the images, the box shows the back colour.
+        QCOMPARE(f.control("Frame2")->grab().toImage().pixelColor(4, 300), backColour);
+        QCOMPARE(mostlyShown(*title), ground);
+        const QImage shown = title->grab().toImage();
+        int contrast = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                contrast =
+                    std::max(contrast, std::abs(qGray(shown.pixel(x, y)) - qGray(ground.rgb())));
+        QVERIFY2(contrast >= 128,
+                 qPrintable(QString("letters differ by %1 grey levels").arg(contrast)));
     }
 
     // Clicks on the box leave the keyboard with the drawing.

@@ -5,6 +5,7 @@
 
 #include "model/pictures.h"
 #include "support/form1_fixture.h"
+#include "support/shown_colour.h"
 #include "support/test_main.h"
 #include "symbols/drawn_text.h"
 #include "symbols/value_dialog_driver.h"
@@ -13,6 +14,7 @@ using platform::Point;
 using platform::Primitive;
 using namespace symbols_testing;
 using testing_support::Form1Fixture;
+using testing_support::mostlyShown;
 
 namespace {
 
@@ -310,19 +312,37 @@ private slots:
         QVERIFY(f.trigger("battery"));
         click(f, "Option4");
         const char* const coloured[] = {"Option2", "Option3", "Option4", "Option5", "bat", "sup"};
-        // As an earlier back colour would have left them.
-        for (const char* name : coloured) {
-            QPalette red = control(f, name)->palette();
-            red.setColor(QPalette::Window, Qt::red);
-            control(f, name)->setPalette(red);
-        }
+        // Form Color > Backcolor gives them its colour.
+        f.dialogs.colourAnswers.push_back(platform::rgbValue(255, 0, 0));
+        QVERIFY(f.trigger("bc"));
+        for (const char* name : coloured) QCOMPARE(mostlyShown(*control(f, name)), QColor(Qt::red));
         f.form->Form_Load();
         QVERIFY(!checked(f, "Option4"));
-        for (const char* name : coloured) {
-            QWidget* widget = control(f, name);
-            QVERIFY(widget->autoFillBackground());
-            QCOMPARE(widget->palette().color(QPalette::Window), QColor(Qt::white));
-        }
+        // What shows, not only the palette: an option button fills from another role than a
+        // frame, and a grey patch on the white frame is what a user would see.
+        for (const char* name : coloured)
+            QCOMPARE(mostlyShown(*control(f, name)), QColor(Qt::white));
+    }
+
+    // The frame's caption stands on its border line, which runs level with the caption's middle;
+    // above the line the frame shows its back colour, as around it.
+    void frameCaptionStandsOnTheBorder() {
+        Form1Fixture f;
+        QVERIFY(f.trigger("supply"));
+        QWidget* frame = control(f, "sup");
+        const QImage shown = frame->grab().toImage();
+        const QFontMetrics metrics(frame->font());
+        const int middle = metrics.height() / 2;
+        const int right = shown.width() - 10;  // beyond the caption
+        QCOMPARE(shown.pixelColor(right, middle - 3), QColor(Qt::white));
+        QVERIFY(shown.pixelColor(right, middle) != QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(right, middle + 3), QColor(Qt::white));
+        // The caption's letters lie across the line.
+        int ink = 0;
+        for (int x = 0; x < metrics.horizontalAdvance("Supply") + 10; ++x)
+            for (int y = 0; y < metrics.height(); ++y)
+                if (qGray(shown.pixel(x, y)) < 96) ++ink;
+        QVERIFY(ink > 20);
     }
 
     void controlsStandAtTheirPlaces_data() {
@@ -349,7 +369,7 @@ private slots:
         QTest::newRow("Command3") << "Command3" << QRect(4320, 6000, 855, 375) << "Ok"
                                   << "Ok";
         // Inside their frames.
-        QTest::newRow("Label11") << "Label11" << QRect(840, 360, 1725, 285) << "Type of Supply is"
+        QTest::newRow("Label11") << "Label11" << QRect(840, 360, 1875, 285) << "Type of Supply is"
                                  << "";
         QTest::newRow("Label12") << "Label12" << QRect(240, 1320, 1935, 255) << "Enter the Value"
                                  << "";

@@ -1,10 +1,12 @@
 #include "symbols/electrical/value_dialog.h"
 
+#include <qdrawutil.h>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
@@ -22,8 +24,30 @@ namespace {
 
 constexpr int kEnter = 13;
 
+// A frame with its whole face in the back colour and its caption standing on the border line.
+// Qt's own group box puts the caption above a tinted panel, which reads as text on the drawing.
+class Frame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        constexpr int kCaptionLeft = 6;
+        constexpr int kCaptionPadding = 2;
+        const QFontMetrics metrics = fontMetrics();
+        const QRect caption(kCaptionLeft, 0,
+                            metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
+                            metrics.height());
+        QPainter painter(this);
+        qDrawShadeRect(&painter, rect().adjusted(0, caption.center().y(), 0, 0), palette(), true);
+        painter.fillRect(caption, palette().window());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter, title());
+    }
+};
+
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption) {
-    auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+    auto* box = new Frame(QString::fromLatin1(caption), parent);
     box->setObjectName(name);
     box->setGeometry(platform::twipsRect(3600, 4200, 3375, 2295));
     box->setFont(platform::controlFont("MS Sans Serif", 9.75, true));
@@ -61,8 +85,9 @@ ValueDialog::ValueDialog(QWidget* canvas, SymbolContext& context)
 
 void ValueDialog::build() {
     sup_ = frame(canvas_, "sup", "Supply");
+    // As wide as its battery twin: at 1725 twips the bold serif loses the last letter.
     label11_ =
-        caption(sup_, "Label11", "Type of Supply is", platform::twipsRect(840, 360, 1725, 285), 12);
+        caption(sup_, "Label11", "Type of Supply is", platform::twipsRect(840, 360, 1875, 285), 12);
     label12_ = caption(sup_, "Label12", "Enter the Value",
                        platform::twipsRect(240, 1320, 1935, 255), 11.25);
     command8_ = button(sup_, "Command8", "Cancel", platform::twipsRect(1920, 1800, 975, 375));
