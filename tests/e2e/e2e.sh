@@ -488,29 +488,10 @@ run_scenarios() {
 }
 
 # --- Start-up under a window manager: the keyboard stays with the drawing -------------------
-# A program of its own, started as a user starts it on a desktop (openbox looks after the
-# windows): the help window opens by itself without taking the keyboard, so the first Right
+# A program of its own, started as a user starts it on a desktop of its own (openbox looks
+# after the windows): the help window opens by itself without taking the keyboard, so the first Right
 # keys draw a wire and Return leaves the help window open; Ctrl+N and the close box ask the save
 # question only once something has changed.
-WM_PID=""
-
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-# Starts openbox unless a window manager runs already.
-start_window_manager() {
-    window_manager_running && return 0
-    openbox >"$E2E_OUT/openbox.log" 2>&1 &
-    WM_PID=$!
-    wait_until 5 window_manager_running
-}
-
-stop_window_manager() {
-    [[ -n "$WM_PID" ]] || return 0
-    kill "$WM_PID" 2>/dev/null
-    wait "$WM_PID" 2>/dev/null
-    WM_PID=""
-}
-
 has_focus() { [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]; }
 
 # The save question's id, nothing while it is not on the screen.
@@ -541,8 +522,6 @@ asks_nothing() {
 wire_along_row() { [[ "$(region_colours "$1" 106 $((CANVAS_TOP + 99)) 67 2)" == "$BLACK" ]]; }
 
 keyboard_at_startup_steps() {
-    stop_app
-    start_window_manager || { fail_check "openbox looks after the display"; return 1; }
     start_app "$BINARY"
     local main help shot
     main="$(wait_window 'Trellwick 2\.0' "$MAIN_TITLE")" ||
@@ -577,9 +556,14 @@ keyboard_at_startup_steps() {
 }
 
 keyboard_at_startup() {
-    keyboard_at_startup_steps
+    stop_app
+    start_desktop || { fail_check "Xvfb and openbox start"; stop_desktop; return 1; }
+    trap 'stop_app; stop_desktop' EXIT
+    DISPLAY=":$DESKTOP_NUMBER" keyboard_at_startup_steps
     local status=$?
-    stop_window_manager
+    stop_app
+    stop_desktop
+    trap stop_app EXIT
     return "$status"
 }
 SCENARIOS+=(keyboard_at_startup)
