@@ -1,12 +1,16 @@
 // One arrow-key step through the real key handler, on drawings that already hold 0, 1 000 and
 // 10 000 segments, beside the bare cost of painting the same five circles on an image of the
-// same size. A step must cost about the same however much is drawn: it touches only the few
-// pixels it changes and tells the view only that rectangle.
+// same size; and the step as the user waits for it, the handler with the repaint it causes,
+// beside a bare widget that paints the same circles and repaints the same way. A step must cost
+// about the same however much is drawn: it touches only the few pixels it changes and tells the
+// view only that rectangle.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -24,6 +28,12 @@ constexpr double kRightEdge = 11000;
 constexpr double kTopEdge = 900;
 constexpr double kBottomEdge = 7500;
 constexpr double kRowSpacing = 30;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Walks the surface row by row, so every step draws on the surface and never off its edge.
 struct Walker {
@@ -43,35 +53,87 @@ public:
     explicit Drawing(int segments) : form_(dialogs_, printer_) {
         form_.show();
         QCoreApplication::processEvents();
-        for (int i = 0; i < segments; ++i) step();
+        for (int i = 0; i < segments; ++i) {
+            moveToNextPlace();
+            form_.Form_KeyDown(kRightArrow, 0);
+        }
         QCoreApplication::processEvents();
     }
 
-    // Moves the point where the walker says (outside the timing), then times one key.
+    // Times one key alone; between two keys the event loop repaints what the step changed, as
+    // it does for a user.
     double timedStep() {
-        walker_.step();
-        form_.state().x = walker_.x;
-        form_.state().y = walker_.y;
-        const auto start = std::chrono::steady_clock::now();
+        moveToNextPlace();
+        const auto start = Clock::now();
         form_.Form_KeyDown(kRightArrow, 0);
-        const auto stop = std::chrono::steady_clock::now();
-        // Between two keys the event loop repaints what the step changed, as it does for a user.
+        const double seconds = secondsSince(start);
         QCoreApplication::processEvents();
-        return std::chrono::duration<double>(stop - start).count();
+        return seconds;
+    }
+
+    // Times one key together with the repaint it causes.
+    double timedFeltStep() {
+        moveToNextPlace();
+        const auto start = Clock::now();
+        form_.Form_KeyDown(kRightArrow, 0);
+        QCoreApplication::processEvents();
+        return secondsSince(start);
     }
 
 private:
-    void step() {
+    // Moves the point where the walker says, outside the timing.
+    void moveToNextPlace() {
         walker_.step();
         form_.state().x = walker_.x;
         form_.state().y = walker_.y;
-        form_.Form_KeyDown(kRightArrow, 0);
     }
 
     platform::QtDialogs dialogs_;
     platform::QtPrinter printer_;
     shell::Form1 form_;
     Walker walker_;
+};
+
+QImage blankClientImage() {
+    QImage image(platform::twipsToPixels(shell::Form1::kClientWidth),
+                 platform::twipsToPixels(shell::Form1::kClientHeight), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The five circles of a segment at the walker's point, painted the plain way: one painter, one
+// ellipse call each. Returns the pixels they cover.
+QRect paintFiveCircles(QImage& image, const Walker& walker) {
+    const double radius = platform::toPixels(10);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap));
+    QRectF covered;
+    for (int i = 0; i < 5; ++i) {
+        const QPointF centre(platform::toPixels(walker.x + 10 * i), platform::toPixels(walker.y));
+        painter.drawEllipse(centre, radius, radius);
+        covered |= QRectF(centre - QPointF(radius, radius), centre + QPointF(radius, radius));
+    }
+    return covered.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+// The floor for the felt step: a widget that shows an image and repaints what changed in it.
+class BareCanvas : public QWidget {
+public:
+    BareCanvas() : image_(blankClientImage()) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(image_.size());
+    }
+
+    void step(const Walker& walker) { update(paintFiveCircles(image_, walker)); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), image_, event->rect());
+    }
+
+private:
+    QImage image_;
 };
 
 void BM_WireStep(benchmark::State& state) {
@@ -81,32 +143,39 @@ void BM_WireStep(benchmark::State& state) {
 BENCHMARK(BM_WireStep)->Arg(0)->Arg(1000)->Arg(10000)->UseManualTime();
 
 void BM_BareFiveCircles(benchmark::State& state) {
-    QImage image(platform::twipsToPixels(shell::Form1::kClientWidth),
-                 platform::twipsToPixels(shell::Form1::kClientHeight), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPen pen(Qt::black);
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::RoundCap);
-    const double radius = platform::toPixels(10);
+    QImage image = blankClientImage();
     Walker walker;
     for (auto _ : state) {
         walker.step();
-        const auto start = std::chrono::steady_clock::now();
-        {
-            QPainter painter(&image);
-            painter.setPen(pen);
-            for (int i = 0; i < 5; ++i)
-                painter.drawEllipse(
-                    QPointF(platform::toPixels(walker.x + 10 * i), platform::toPixels(walker.y)),
-                    radius, radius);
-        }
-        const auto stop = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(paintFiveCircles(image, walker));
+        state.SetIterationTime(secondsSince(start));
     }
 }
 BENCHMARK(BM_BareFiveCircles)->UseManualTime();
 
-// The console report, followed by the two ratios the figures are judged by.
+void BM_FeltStep(benchmark::State& state) {
+    Drawing drawing(0);
+    for (auto _ : state) state.SetIterationTime(drawing.timedFeltStep());
+}
+BENCHMARK(BM_FeltStep)->UseManualTime();
+
+void BM_BareWidgetStep(benchmark::State& state) {
+    BareCanvas canvas;
+    canvas.show();
+    QCoreApplication::processEvents();
+    Walker walker;
+    for (auto _ : state) {
+        walker.step();
+        const auto start = Clock::now();
+        canvas.step(walker);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+BENCHMARK(BM_BareWidgetStep)->UseManualTime();
+
+// The console report, followed by the ratios the figures are judged by.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -120,22 +189,26 @@ public:
     }
 
     void printRatios() const {
-        const double bare = value("BM_BareFiveCircles/manual_time");
-        const double at0 = value("BM_WireStep/0/manual_time");
-        if (bare <= 0 || at0 <= 0) return;
         std::printf("\n");
-        for (const char* segments : {"0", "1000", "10000"}) {
-            const double step = value(std::string("BM_WireStep/") + segments + "/manual_time");
-            std::printf("handler / bare drawing at %5s segments: %.2fx (target <= 3x)\n", segments,
-                        step / bare);
-        }
-        const double at10000 = value("BM_WireStep/10000/manual_time");
-        std::printf("cost at 10000 / cost at 0: %.3f (target within 10%%)\n", at10000 / at0);
+        const double bare = value("BM_BareFiveCircles");
+        for (const char* segments : {"0", "1000", "10000"})
+            ratio(std::string("handler / bare five circles at ") + segments + " segments",
+                  value(std::string("BM_WireStep/") + segments), bare, "<= 0.6x");
+        ratio("felt step / bare widget step", value("BM_FeltStep"), value("BM_BareWidgetStep"),
+              "<= 1.5x");
+        ratio("handler at 10000 segments / at 0", value("BM_WireStep/10000"),
+              value("BM_WireStep/0"), "within 10%");
     }
 
 private:
+    static void ratio(const std::string& what, double numerator, double denominator,
+                      const char* target) {
+        if (numerator <= 0 || denominator <= 0) return;
+        std::printf("%-45s %.2fx (target %s)\n", what.c_str(), numerator / denominator, target);
+    }
+
     double value(const std::string& name) const {
-        const auto found = nanoseconds_.find(name);
+        const auto found = nanoseconds_.find(name + "/manual_time");
         return found == nanoseconds_.end() ? 0 : found->second;
     }
     std::map<std::string, double> nanoseconds_;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/colour.h"
 #include "platform/units.h"
@@ -37,6 +39,8 @@ public:
     void line(Point from, Point to);
     void box(Point corner1, Point corner2);
     void circle(Point centre, double radius);
+    // Circles of one radius drawn as one change: the listener sees each, the view one area.
+    void circles(std::span<const Point> centres, double radius);
     // Counter-clockwise on the screen from start to end, 0 pointing right, radians.
     void arc(Point centre, double radius, double start, double end);
     // Printed at the pen; afterwards the pen stands at x 0, one text line below the text's top.
@@ -82,9 +86,21 @@ public:
     }
 
 private:
+    // The pixels of a small circle's outline as offsets from its centre pixel, for the radius
+    // and pen width it was made with.
+    struct CirclePattern {
+        double radius = -1;
+        int penWidth = 0;
+        std::vector<QPoint> pixels;
+    };
+
     void restart();
     void report(Primitive primitive) const;
+    // The pixels a drawing within these bounds may change, the pen's reach included.
+    QRect changedArea(const QRectF& pixels) const;
     void changed(const QRectF& pixels) const;
+    void drawCircle(const QRectF& bounds);
+    const CirclePattern& circlePattern(double radius);
     // Runs the drawing with a painter set to the pen; nothing when the image is empty.
     template <class Draw>
     void paint(Draw draw);
@@ -98,6 +114,8 @@ private:
     QFont font_;
     Listener listener_;
     std::function<void(const QRect&)> changed_;
+    // Kept for the next circle of the same size: a wire draws thousands alike.
+    CirclePattern pattern_;
 };
 
 }  // namespace platform
