@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -115,7 +114,7 @@ void Form1::placeMarkerAbove(double left, double pointY) {
 
 void Form1::placeMarker(double left, double top) {
     markerPlace_ = {left, top};
-    marker_->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    canvas_->setMarkerPlace({platform::twipsToPixels(left), platform::twipsToPixels(top)});
 }
 
 void Form1::Timer1_Timer() {
@@ -125,7 +124,7 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::Timer2_Timer() {
-    marker_->setVisible(state_.blink % 50 == 0);
+    canvas_->setMarkerShown(state_.blink % 50 == 0);
     state_.blink += 25;
     if (state_.blink > 10000) state_.blink = 50;
 }

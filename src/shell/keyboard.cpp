@@ -1,5 +1,6 @@
 // The arrow keys: each press sets the direction and draws one wire segment from the current
 // point, after looking ahead for a crossing wire that may call for a jumper.
+#include <array>
 #include <span>
 
 #include "shell/form1.h"
@@ -61,8 +62,9 @@ void Form1::Form_KeyDown(int keyCode, int) {
         jumper_Click();
 
     const platform::Point start{state_.x, state_.y};
-    for (int i = 0; i < kCircleCount; ++i)
-        surface_.circle(along(start, key->unit, i * kCircleSpacing), kCircleRadius);
+    std::array<platform::Point, kCircleCount> centres;
+    for (int i = 0; i < kCircleCount; ++i) centres[i] = along(start, key->unit, i * kCircleSpacing);
+    surface_.circles(centres, kCircleRadius);
     const platform::Point next = along(start, key->unit, kSegmentLength);
     state_.x = next.x;
     state_.y = next.y;
