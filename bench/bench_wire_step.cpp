@@ -11,10 +11,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/qt_dialogs.h"
 #include "platform/qt_printer.h"
@@ -28,6 +30,20 @@ constexpr double kRightEdge = 11000;
 constexpr double kTopEdge = 900;
 constexpr double kBottomEdge = 7500;
 constexpr double kRowSpacing = 30;
+// Each case runs a few short times and counts its fastest: other work on a shared machine only
+// ever slows a run down. Short enough to run with every test run.
+constexpr double kMinTime = 0.05;
+constexpr int kRepetitions = 5;
+
+void measured(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()
+        ->MinTime(kMinTime)
+        ->Repetitions(kRepetitions)
+        ->ComputeStatistics(
+            "min",
+            [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ReportAggregatesOnly(true);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -140,7 +156,7 @@ void BM_WireStep(benchmark::State& state) {
     Drawing drawing(static_cast<int>(state.range(0)));
     for (auto _ : state) state.SetIterationTime(drawing.timedStep());
 }
-BENCHMARK(BM_WireStep)->Arg(0)->Arg(1000)->Arg(10000)->UseManualTime();
+BENCHMARK(BM_WireStep)->Arg(0)->Arg(1000)->Arg(10000)->Apply(measured);
 
 void BM_BareFiveCircles(benchmark::State& state) {
     QImage image = blankClientImage();
@@ -152,13 +168,13 @@ void BM_BareFiveCircles(benchmark::State& state) {
         state.SetIterationTime(secondsSince(start));
     }
 }
-BENCHMARK(BM_BareFiveCircles)->UseManualTime();
+BENCHMARK(BM_BareFiveCircles)->Apply(measured);
 
 void BM_FeltStep(benchmark::State& state) {
     Drawing drawing(0);
     for (auto _ : state) state.SetIterationTime(drawing.timedFeltStep());
 }
-BENCHMARK(BM_FeltStep)->UseManualTime();
+BENCHMARK(BM_FeltStep)->Apply(measured);
 
 void BM_BareWidgetStep(benchmark::State& state) {
     BareCanvas canvas;
@@ -173,15 +189,16 @@ void BM_BareWidgetStep(benchmark::State& state) {
         state.SetIterationTime(secondsSince(start));
     }
 }
-BENCHMARK(BM_BareWidgetStep)->UseManualTime();
+BENCHMARK(BM_BareWidgetStep)->Apply(measured);
 
-// The console report, followed by the ratios the figures are judged by.
+// The console report, followed by the ratios of the fastest runs, which the figures are judged
+// by.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                nanoseconds_[run.benchmark_name()] =
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                nanoseconds_[caseName(run)] =
                     run.GetAdjustedRealTime() * (run.time_unit == benchmark::kMicrosecond   ? 1e3
                                                  : run.time_unit == benchmark::kMillisecond ? 1e6
                                                                                             : 1.0);
@@ -207,8 +224,14 @@ private:
         std::printf("%-45s %.2fx (target %s)\n", what.c_str(), numerator / denominator, target);
     }
 
+    // The function with its argument, without the run's settings.
+    static std::string caseName(const Run& run) {
+        const std::string& args = run.run_name.args;
+        return run.run_name.function_name + (args.empty() ? "" : "/" + args);
+    }
+
     double value(const std::string& name) const {
-        const auto found = nanoseconds_.find(name + "/manual_time");
+        const auto found = nanoseconds_.find(name);
         return found == nanoseconds_.end() ? 0 : found->second;
     }
     std::map<std::string, double> nanoseconds_;

@@ -149,8 +149,11 @@ void Surface::drawCircle(const QRectF& bounds) {
     }
     const QPoint centre = bounds.center().toPoint();
     const QRgb colour = toQColor(penColour_).rgb();
-    for (const QPoint offset : circlePattern(r).pixels)
-        if (image_.valid(centre + offset)) image_.setPixel(centre + offset, colour);
+    for (const QPoint offset : circlePattern(r).pixels) {
+        const QPoint at = centre + offset;
+        // The image is always 32-bit RGB, one QRgb per pixel.
+        if (image_.valid(at)) reinterpret_cast<QRgb*>(image_.scanLine(at.y()))[at.x()] = colour;
+    }
 }
 
 const Surface::CirclePattern& Surface::circlePattern(double radius) {

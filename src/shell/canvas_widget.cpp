@@ -110,9 +110,16 @@ void CanvasWidget::setMarkerPicture(const QPixmap& picture) {
 
 void CanvasWidget::setMarkerPlace(QPoint topLeft) {
     if (topLeft == markerPlace_) return;
-    if (markerShown_) update(markerRect());
+    const QRect before = markerRect();
     markerPlace_ = topLeft;
-    if (markerShown_) update(markerRect());
+    if (!markerShown_) return;
+    // A step moves the marker by a few pixels: one rectangle covers both places.
+    if (before.intersects(markerRect())) {
+        update(before | markerRect());
+    } else {
+        update(before);
+        update(markerRect());
+    }
 }
 
 void CanvasWidget::setMarkerShown(bool shown) {
