@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/qt_dialogs.h"
 #include "platform/qt_printer.h"
 #include "shell/form1.h"
@@ -195,6 +197,9 @@ BENCHMARK(BM_BareWidgetStep)->Apply(measured);
 // by.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured on a terminal only, so that a log reads plainly.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")

@@ -57,6 +57,10 @@ Form1::Form1(platform::Dialogs& dialogs, platform::Printer& printer, QWidget* pa
     timer2_ = new QTimer(this);
     timer2_->setObjectName("Timer2");
     connect(timer2_, &QTimer::timeout, this, &Form1::Timer2_Timer);
+    // The help window's moment and the blink's half second are exact times, which Qt's default
+    // coarse timers may miss by 5 %.
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer2_->setTimerType(Qt::PreciseTimer);
 
     Form_Load();
     timer1_->start(kTimer1Interval);
