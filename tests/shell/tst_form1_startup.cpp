@@ -122,6 +122,8 @@ private slots:
         QTimer* timer1 = timerOf(*f.form, "Timer1");
         QVERIFY(timer1);
         QCOMPARE(timer1->interval(), 100);
+        // Exact times: a coarse timer may fire 5 % off.
+        QCOMPARE(timer1->timerType(), Qt::PreciseTimer);
         QVERIFY(timer1->isActive());
         QTRY_COMPARE(f.state().helpshown, 1);
         QVERIFY(!timer1->isActive());
@@ -135,6 +137,7 @@ private slots:
         QTimer* timer2 = timerOf(*f.form, "Timer2");
         QVERIFY(timer2);
         QCOMPARE(timer2->interval(), 500);
+        QCOMPARE(timer2->timerType(), Qt::PreciseTimer);
         QVERIFY(timer2->isActive());
         timer2->stop();  // the ticks below are driven by hand
         for (int tick = 1; tick <= 400; ++tick) {
