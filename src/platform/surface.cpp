@@ -170,9 +170,10 @@ const Surface::CirclePattern& Surface::circlePattern(double radius) {
         paintOutline(painter, circleBounds({kPatternReach, kPatternReach}, radius), penWidth_);
     }
     pattern_ = {.radius = radius, .penWidth = penWidth_, .pixels = {}};
+    const QRgb untouched = QColor(Qt::white).rgb();
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
-            if (pattern.pixel(x, y) != QColor(Qt::white).rgb())
+            if (pattern.pixel(x, y) != untouched)
                 pattern_.pixels.emplace_back(x - kPatternReach, y - kPatternReach);
     return pattern_;
 }

@@ -32,8 +32,6 @@ public:
     void setMarkerPicture(const QPixmap& picture);
     void setMarkerPlace(QPoint topLeft);
     void setMarkerShown(bool shown);
-    QRect markerRect() const { return {markerPlace_, markerPicture_.size()}; }
-    bool markerShown() const { return markerShown_; }
 
     // The virtual-key code of a Qt key (37 left, 38 up, 39 right, 40 down,
     // letters and digits as their upper-case character codes); 0 for keys it has no code for.
@@ -51,6 +49,7 @@ protected:
 private:
     // Whether a control that takes clicks lies on the drawing at this pixel.
     bool controlAt(QPoint pixel) const;
+    QRect markerRect() const { return {markerPlace_, markerPicture_.size()}; }
 
     platform::Surface& surface_;
     Handlers handlers_;
