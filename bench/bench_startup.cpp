@@ -21,8 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The help window opens once, 100 ms after the main window; the waiting starts after that.
-constexpr int kSettleMilliseconds = 1000;
-constexpr int kIdleMilliseconds = 3000;
+constexpr int kSettleMilliseconds = 500;
+constexpr int kIdleMilliseconds = 2000;
 
 void runEventsFor(int milliseconds) {
     QEventLoop loop;
