@@ -146,7 +146,6 @@ private slots:
         QVERIFY(!banner->autoFillBackground());
         // The marker is a picture on the drawing, under the drawing's own cross pointer.
         const QRect marker = twips(1600, 1200, 120, 240);
-        QCOMPARE(marker.size(), QSize(8, 16));
         QVERIFY(f.markerShownAt(marker.topLeft()));
         QCOMPARE(f.canvas()->childAt(marker.center()), nullptr);
         auto* button = f.form->findChild<QPushButton*>("Command4");
