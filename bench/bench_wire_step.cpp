@@ -69,6 +69,8 @@ struct Walker {
 class Drawing {
 public:
     explicit Drawing(int segments) : form_(dialogs_, printer_) {
+        // The help window opens once, 100 ms after start-up; a user drawing has seen it long ago.
+        form_.state().helpshown = 1;
         form_.show();
         QCoreApplication::processEvents();
         for (int i = 0; i < segments; ++i) {
