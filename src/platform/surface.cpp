@@ -17,7 +17,8 @@ constexpr double kFarPixels = 1 << 20;
 // A pen move is a line of no more than this length: it places the pen and draws nothing.
 constexpr double kPenMoveTwips = 1.0;
 // A circle whose outline stays within this many pixels of its centre is stamped from a pattern
-// instead of painted: opening a painter costs many times what the few pixels of a wire's circle do.
+// instead of painted: opening a painter costs many times what the few pixels of a wire's circle
+// do. Larger circles are few and costly to paint anyway.
 constexpr int kPatternReach = 24;
 
 // Pixel i covers the twips [15 i, 15 i + 15). Drawing snaps every point to the pixel it falls in
@@ -161,20 +162,22 @@ const Surface::CirclePattern& Surface::circlePattern(double radius) {
     // Without smoothing a pixel is either the pen colour or untouched, so the pattern holds for
     // every colour; and every circle of the size is the same pixels moved, where painting each
     // afresh lets Qt's rounding of its fractional edges add or drop one now and then.
-    constexpr int kSide = 2 * kPatternReach + 1;
-    QImage pattern(kSide, kSide, QImage::Format_RGB32);
+    // Room for the pen beyond the circle on every side.
+    const int reach = static_cast<int>(std::ceil(radius)) + std::max(penWidth_, 1) + 1;
+    const int side = 2 * reach + 1;
+    QImage pattern(side, side, QImage::Format_RGB32);
     pattern.fill(Qt::white);
     {
         QPainter painter(&pattern);
         setPen(painter, kBlack, penWidth_);
-        paintOutline(painter, circleBounds({kPatternReach, kPatternReach}, radius), penWidth_);
+        paintOutline(painter, circleBounds({reach, reach}, radius), penWidth_);
     }
     pattern_ = {.radius = radius, .penWidth = penWidth_, .pixels = {}};
     const QRgb untouched = QColor(Qt::white).rgb();
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
             if (pattern.pixel(x, y) != untouched)
-                pattern_.pixels.emplace_back(x - kPatternReach, y - kPatternReach);
+                pattern_.pixels.emplace_back(x - reach, y - reach);
     return pattern_;
 }
 
