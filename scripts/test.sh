@@ -77,6 +77,6 @@ tail -n 1 build/e2e/e2e.log
 echo "fuzz: $fuzz"
 echo "benchmarks: $BENCHMARKS_RUN built and run briefly"
 echo "measured in Release (load $(cut -d ' ' -f 1-3 /proc/loadavg)):"
-grep -h -e 'target' -e 'AfterSplash.*_mean ' -e '^BM_IdleProcessor' \
+grep -h -e 'target' -e 'AfterSplash.*manual_time ' -e '^BM_IdleProcessor' \
     build-release/bench_{wire_step,startup}.log
 suite_summary build
