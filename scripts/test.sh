@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Trellwick 2.0 and runs every test: the suite in a normal and in a sanitized build, the
-# end-to-end run under Xvfb, the fuzzer when there is one, and a short run of each benchmark.
+# end-to-end run under Xvfb, the fuzzer when there is one, a short run of each benchmark, and the
+# speed figures from a Release build.
 # Stops at the first failure with a non-zero status; the output ends with the suite's summary.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
@@ -67,10 +68,23 @@ fi
 
 run_benchmarks
 
+# The arrow step's and start-up's figures, measured as a user runs the program: a Release build.
+configure_build build-release -DCMAKE_BUILD_TYPE=Release -DTRELLWICK_TESTS=OFF -DTRELLWICK_BENCH=ON
+build build-release bench_wire_step bench_startup
+for name in bench_wire_step bench_startup; do
+    say "measuring with $name"
+    QT_QPA_PLATFORM=offscreen "build-release/bench/$name" --benchmark_color=false \
+        >"build-release/$name.log" 2>&1 ||
+        fail "benchmark $name failed; see build-release/$name.log"
+done
+
 say "summary"
 echo "sanitized suite: $(suite_summary build-asan | head -n 1)"
 tail -n 1 build/e2e/e2e.log
 tail -n 1 build/e2e-print/print.log
 echo "fuzz: $fuzz"
 echo "benchmarks: $BENCHMARKS_RUN built and run briefly"
+echo "measured in Release (load $(cut -d ' ' -f 1-3 /proc/loadavg)):"
+grep -h -e 'target' -e 'AfterSplash.*manual_time ' -e '^BM_IdleProcessor' \
+    build-release/bench_{wire_step,startup}.log
 suite_summary build

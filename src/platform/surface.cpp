@@ -17,6 +17,10 @@ constexpr double kRadiansToSixteenthDegrees = 180.0 * 16.0 / std::numbers::pi;
 constexpr double kFarPixels = 1 << 20;
 // A pen move is a line of no more than this length: it places the pen and draws nothing.
 constexpr double kPenMoveTwips = 1.0;
+// A circle whose outline stays within this many pixels of its centre is stamped from a pattern
+// instead of painted: opening a painter costs many times what the few pixels of a wire's circle
+// do. Larger circles are few and costly to paint anyway.
+constexpr int kPatternReach = 24;
 
 // Pixel i covers the twips [15 i, 15 i + 15). Drawing snaps every point to the pixel it falls in
 // and colourAt reads that same pixel, so what was drawn at a point is found there again; Qt's own
@@ -34,10 +38,12 @@ QPoint pixelOf(Point p) {
 // The circle's centre is snapped like any other point; its radius stays as it is, so a wire's
 // circles of 10 twips (two thirds of a pixel) cover their centre pixel, where a radius rounded to
 // one pixel would leave a hole in the middle.
-QRectF circleBounds(Point centre, double radius) {
-    const double r = std::isfinite(radius) ? std::min(std::abs(toPixels(radius)), kFarPixels) : 0;
-    const QPointF c = pixelOf(centre);
-    return {c.x() - r, c.y() - r, 2 * r, 2 * r};
+double pixelRadius(double twips) {
+    return std::isfinite(twips) ? std::min(std::abs(toPixels(twips)), kFarPixels) : 0;
+}
+
+QRectF circleBounds(QPoint centre, double radius) {
+    return {centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius};
 }
 
 // Qt strokes a circle narrower than its pen as a hollow ring; the outline of such a circle is
@@ -57,6 +63,23 @@ void stampAlong(QPainter& painter, const QRectF& bounds, double start, double sp
         const QPointF at = bounds.center() + radius * QPointF(std::cos(angle), -std::sin(angle));
         painter.drawEllipse(at, width / 2, width / 2);
     }
+}
+
+void paintOutline(QPainter& painter, const QRectF& bounds, int penWidth) {
+    if (penWiderThanCircle(bounds, penWidth))
+        stampAlong(painter, bounds, 0, kFullTurn);
+    else
+        painter.drawEllipse(bounds);
+}
+
+void setPen(QPainter& painter, ColourValue colour, int width) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(toQColor(colour));
+    pen.setWidth(std::max(width, 1));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
 }
 
 int sixteenthDegrees(double radians) {
@@ -84,13 +107,7 @@ template <class Draw>
 void Surface::paint(Draw draw) {
     if (image_.isNull()) return;
     QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(toQColor(penColour_));
-    pen.setWidth(std::max(penWidth_, 1));
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
+    setPen(painter, penColour_, penWidth_);
     draw(painter);
 }
 
@@ -113,16 +130,60 @@ void Surface::box(Point corner1, Point corner2) {
 }
 
 void Surface::circle(Point centre, double radius) {
-    const QRectF bounds = circleBounds(centre, radius);
-    paint([&](QPainter& painter) {
-        if (penWiderThanCircle(bounds, penWidth_))
-            stampAlong(painter, bounds, 0, kFullTurn);
-        else
-            painter.drawEllipse(bounds);
-    });
-    pen_ = centre;
-    report({.kind = Primitive::Kind::Circle, .a = centre, .radius = radius});
-    changed(bounds);
+    circles(std::span(&centre, 1), radius);
+}
+
+void Surface::circles(std::span<const Point> centres, double radius) {
+    const double r = pixelRadius(radius);
+    QRect area;
+    for (const Point centre : centres) {
+        const QRectF bounds = circleBounds(pixelOf(centre), r);
+        drawCircle(bounds);
+        pen_ = centre;
+        report({.kind = Primitive::Kind::Circle, .a = centre, .radius = radius});
+        area |= changedArea(bounds);
+    }
+    if (changed_ && !area.isNull()) changed_(area);
+}
+
+void Surface::drawCircle(const QRectF& bounds) {
+    if (image_.isNull()) return;
+    const double r = bounds.width() / 2;
+    if (r + penWidth_ >= kPatternReach) {
+        paint([&](QPainter& painter) { paintOutline(painter, bounds, penWidth_); });
+        return;
+    }
+    const QPoint centre = bounds.center().toPoint();
+    const QRgb colour = toQColor(penColour_).rgb();
+    for (const QPoint offset : circlePattern(r).pixels) {
+        const QPoint at = centre + offset;
+        // The image is always 32-bit RGB, one QRgb per pixel.
+        if (image_.valid(at)) reinterpret_cast<QRgb*>(image_.scanLine(at.y()))[at.x()] = colour;
+    }
+}
+
+const Surface::CirclePattern& Surface::circlePattern(double radius) {
+    if (pattern_.radius == radius && pattern_.penWidth == penWidth_) return pattern_;
+    // Without smoothing a pixel is either the pen colour or untouched, so the pattern holds for
+    // every colour; and every circle of the size is the same pixels moved, where painting each
+    // afresh lets Qt's rounding of its fractional edges add or drop one now and then.
+    // Room for the pen beyond the circle on every side.
+    const int reach = static_cast<int>(std::ceil(radius)) + std::max(penWidth_, 1) + 1;
+    const int side = 2 * reach + 1;
+    QImage pattern(side, side, QImage::Format_RGB32);
+    pattern.fill(Qt::white);
+    {
+        QPainter painter(&pattern);
+        setPen(painter, kBlack, penWidth_);
+        paintOutline(painter, circleBounds({reach, reach}, radius), penWidth_);
+    }
+    pattern_ = {.radius = radius, .penWidth = penWidth_, .pixels = {}};
+    const QRgb untouched = QColor(Qt::white).rgb();
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (pattern.pixel(x, y) != untouched)
+                pattern_.pixels.emplace_back(x - reach, y - reach);
+    return pattern_;
 }
 
 void Surface::arc(Point centre, double radius, double start, double end) {
@@ -132,7 +193,7 @@ void Surface::arc(Point centre, double radius, double start, double end) {
     if (span < 0) span = std::fmod(span, kFullTurn) + kFullTurn;
     if (span > kFullTurn) span = std::fmod(span, kFullTurn);
     if (!std::isfinite(span)) span = 0;
-    const QRectF bounds = circleBounds(centre, radius);
+    const QRectF bounds = circleBounds(pixelOf(centre), pixelRadius(radius));
     paint([&](QPainter& painter) {
         if (penWiderThanCircle(bounds, penWidth_))
             stampAlong(painter, bounds, start, span);
@@ -213,11 +274,14 @@ void Surface::report(Primitive primitive) const {
     listener_(primitive);
 }
 
-void Surface::changed(const QRectF& pixels) const {
-    if (!changed_) return;
+QRect Surface::changedArea(const QRectF& pixels) const {
     // Wide enough for the thickest pen on every side.
     const int margin = std::max(penWidth_, 1) + 2;
-    changed_(pixels.toAlignedRect().adjusted(-margin, -margin, margin, margin));
+    return pixels.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
+
+void Surface::changed(const QRectF& pixels) const {
+    if (changed_) changed_(changedArea(pixels));
 }
 
 std::vector<ColourValue> Surface::coloursAlong(Point from, Point to) const {

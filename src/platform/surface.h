@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/colour.h"
@@ -38,6 +39,8 @@ public:
     void line(Point from, Point to);
     void box(Point corner1, Point corner2);
     void circle(Point centre, double radius);
+    // Circles of one radius drawn as one change: the listener sees each, the view one area.
+    void circles(std::span<const Point> centres, double radius);
     // Counter-clockwise on the screen from start to end, 0 pointing right, radians.
     void arc(Point centre, double radius, double start, double end);
     // Printed at the pen; afterwards the pen stands at x 0, one text line below the text's top.
@@ -45,6 +48,9 @@ public:
 
     // The colour of the image at a point, -1 outside the surface.
     ColourValue colourAt(Point p) const;
+    // The colours of the pixels of a horizontal or vertical run, from the pixel of `from` to the
+    // pixel of `to`, both included, in that order; -1 for pixels outside the surface.
+    std::vector<ColourValue> coloursAlong(Point from, Point to) const;
 
     // Erases all drawing down to the back colour and background picture; the pen goes to (0, 0).
     void clear();
@@ -83,9 +89,21 @@ public:
     }
 
 private:
+    // The pixels of a small circle's outline as offsets from its centre pixel, for the radius
+    // and pen width it was made with.
+    struct CirclePattern {
+        double radius = -1;
+        int penWidth = 0;
+        std::vector<QPoint> pixels;
+    };
+
     void restart();
     void report(Primitive primitive) const;
+    // The pixels a drawing within these bounds may change, the pen's reach included.
+    QRect changedArea(const QRectF& pixels) const;
     void changed(const QRectF& pixels) const;
+    void drawCircle(const QRectF& bounds);
+    const CirclePattern& circlePattern(double radius);
     // Runs the drawing with a painter set to the pen; nothing when the image is empty.
     template <class Draw>
     void paint(Draw draw);
@@ -99,11 +117,8 @@ private:
     QFont font_;
     Listener listener_;
     std::function<void(const QRect&)> changed_;
-
-public:
-    // The colours of the pixels of a horizontal or vertical run, from the pixel of `from` to the
-    // pixel of `to`, both included, in that order; -1 for pixels outside the surface.
-    std::vector<ColourValue> coloursAlong(Point from, Point to) const;
+    // Kept for the next circle of the same size: a wire draws thousands alike.
+    CirclePattern pattern_;
 };
 
 }  // namespace platform

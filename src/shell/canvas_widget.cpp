@@ -114,10 +114,38 @@ bool CanvasWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void CanvasWidget::setMarkerPicture(const QPixmap& picture) {
+    update(markerRect());
+    markerPicture_ = picture;
+    update(markerRect());
+}
+
+void CanvasWidget::setMarkerPlace(QPoint topLeft) {
+    if (topLeft == markerPlace_) return;
+    const QRect before = markerRect();
+    markerPlace_ = topLeft;
+    if (!markerShown_) return;
+    // A step moves the marker by a few pixels: one rectangle covers both places.
+    if (before.intersects(markerRect())) {
+        update(before | markerRect());
+    } else {
+        update(before);
+        update(markerRect());
+    }
+}
+
+void CanvasWidget::setMarkerShown(bool shown) {
+    if (shown == markerShown_) return;
+    markerShown_ = shown;
+    update(markerRect());
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // The surface grows with the widget, so its image always covers what is to be painted.
-    painter.drawImage(event->rect(), surface_.image(), event->rect());
+    for (const QRect& area : event->region()) painter.drawImage(area, surface_.image(), area);
+    if (markerShown_ && event->rect().intersects(markerRect()))
+        painter.drawPixmap(markerPlace_, markerPicture_);
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
@@ -139,7 +167,7 @@ bool CanvasWidget::controlAt(QPoint pixel) const {
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    // A click on a control lying on the drawing (tool box, status bar, marker) belongs to that
+    // A click on a control lying on the drawing (tool box, status bar) belongs to that
     // control, not to the drawing, even when the control passes it on; so do its moves and its
     // release.
     pressedOnControl_ = controlAt(event->position().toPoint());

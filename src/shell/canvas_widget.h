@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -26,6 +27,12 @@ public:
 
     void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
 
+    // The current-point marker `Picture1` is a picture painted over the drawing, not a
+    // control: every mouse event over it goes to the drawing beneath.
+    void setMarkerPicture(const QPixmap& picture);
+    void setMarkerPlace(QPoint topLeft);
+    void setMarkerShown(bool shown);
+
     // The virtual-key code of a Qt key (37 left, 38 up, 39 right, 40 down,
     // letters and digits as their upper-case character codes); 0 for keys it has no code for.
     static int keyCodeOf(const QKeyEvent& event);
@@ -42,10 +49,14 @@ protected:
 private:
     // Whether a control that takes clicks lies on the drawing at this pixel.
     bool controlAt(QPoint pixel) const;
+    QRect markerRect() const { return {markerPlace_, markerPicture_.size()}; }
 
     platform::Surface& surface_;
     Handlers handlers_;
     bool pressedOnControl_ = false;
+    QPixmap markerPicture_;
+    QPoint markerPlace_;
+    bool markerShown_ = true;
 };
 
 }  // namespace shell

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -58,6 +57,10 @@ Form1::Form1(platform::Dialogs& dialogs, platform::Printer& printer, QWidget* pa
     timer2_ = new QTimer(this);
     timer2_->setObjectName("Timer2");
     connect(timer2_, &QTimer::timeout, this, &Form1::Timer2_Timer);
+    // The help window's moment and the blink's half second are exact times, which Qt's default
+    // coarse timers may miss by 5 %.
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer2_->setTimerType(Qt::PreciseTimer);
 
     Form_Load();
     timer1_->start(kTimer1Interval);
@@ -115,7 +118,7 @@ void Form1::placeMarkerAbove(double left, double pointY) {
 
 void Form1::placeMarker(double left, double top) {
     markerPlace_ = {left, top};
-    marker_->move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+    canvas_->setMarkerPlace({platform::twipsToPixels(left), platform::twipsToPixels(top)});
 }
 
 void Form1::Timer1_Timer() {
@@ -125,7 +128,7 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::Timer2_Timer() {
-    marker_->setVisible(state_.blink % 50 == 0);
+    canvas_->setMarkerShown(state_.blink % 50 == 0);
     state_.blink += 25;
     if (state_.blink > 10000) state_.blink = 50;
 }

@@ -260,7 +260,6 @@ private:
     QWidget* toolBar_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     QFrame* toolBox_ = nullptr;
-    QLabel* marker_ = nullptr;
     QFrame* eraserOutline_ = nullptr;
     QLabel* eraseBanner_ = nullptr;
     QPushButton* command4_ = nullptr;

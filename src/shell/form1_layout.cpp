@@ -20,10 +20,8 @@ void Form1::buildControls() {
     statusBar_->setCursor(Qt::ArrowCursor);
     buildToolBox();
 
-    marker_ = new QLabel(canvas_);
-    marker_->setObjectName("Picture1");
-    marker_->setPixmap(model::pictures::marker());
-    marker_->setGeometry(twipsRect(1800, 1080, 120, 240));
+    canvas_->setMarkerPicture(model::pictures::marker());
+    canvas_->setMarkerPlace(twipsRect(1800, 1080, 120, 240).topLeft());
 
     eraserOutline_ = new QFrame(canvas_);
     eraserOutline_->setObjectName("Shape1");

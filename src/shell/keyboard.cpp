@@ -1,6 +1,7 @@
 // The arrow keys: each press sets the direction and draws one wire segment from the current
 // point, after looking ahead for a crossing wire that may call for a jumper.
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "shell/form1.h"
@@ -89,8 +90,9 @@ void Form1::Form_KeyDown(int keyCode, int) {
     }
 
     const platform::Point start{state_.x, state_.y};
-    for (int i = 0; i < kCircleCount; ++i)
-        surface_.circle(along(start, key->unit, i * kCircleSpacing), kCircleRadius);
+    std::array<platform::Point, kCircleCount> centres;
+    for (int i = 0; i < kCircleCount; ++i) centres[i] = along(start, key->unit, i * kCircleSpacing);
+    surface_.circles(centres, kCircleRadius);
     const platform::Point next = along(start, key->unit, kSegmentLength);
     state_.x = next.x;
     state_.y = next.y;

@@ -1,7 +1,9 @@
 #include <QList>
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -78,7 +80,37 @@ QImage filledPicture(QSize size, ColourValue colour) {
 
 // One wire segment as an arrow key draws it: five circles of 10 twips, 10 twips apart.
 void wireSegment(Surface& surface, Point from, Point step) {
-    for (int i = 0; i < 5; ++i) surface.circle({from.x + i * step.x, from.y + i * step.y}, 10);
+    std::vector<Point> centres;
+    for (int i = 0; i < 5; ++i) centres.push_back({from.x + i * step.x, from.y + i * step.y});
+    surface.circles(centres, 10);
+}
+
+// A circle as Qt itself paints it round a centre pixel: the outline in the pen or, where the
+// pen is wider than the circle, the pen's disc swept round it in fine steps.
+void paintQtCircle(QPainter& painter, QPoint centre, double radius, int width, QColor colour) {
+    if (width > 1 && 2 * radius < width) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        for (int degree = 0; degree < 360; ++degree) {
+            const double angle = degree * std::numbers::pi / 180;
+            painter.drawEllipse(
+                QPointF(centre) + radius * QPointF(std::cos(angle), std::sin(angle)), width / 2.0,
+                width / 2.0);
+        }
+        return;
+    }
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+}
+
+// The first pixel where two images differ, for the failure message.
+QString firstDifference(const QImage& seen, const QImage& expected) {
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            if (seen.pixel(x, y) != expected.pixel(x, y))
+                return QString("first difference at pixel %1, %2").arg(x).arg(y);
+    return "same pixels";
 }
 
 }  // namespace
@@ -177,6 +209,91 @@ private slots:
             QVERIFY(inked(surface, rim.x(), rim.y()));
         QVERIFY(!inked(surface, 100, 100));
         QCOMPARE(surface.penPosition(), (Point{1500, 1500}));
+    }
+
+    // Small circles are stamped from a pattern rather than painted; the pixels must be Qt's own
+    // for every centre (each pixel offset and each twip within a pixel, cut off at the edges),
+    // pen and colour. The eraser's pen is checked where Qt has a circle of its own to compare:
+    // on circles wider than the pen.
+    void circlesMatchQtPixelForPixel_data() {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<int>("width");
+        const auto row = [](double radius, int width) {
+            QTest::newRow(qPrintable(QString("radius %1, pen %2").arg(radius).arg(width)))
+                << radius << width;
+        };
+        for (int width : {1, 2})
+            for (double radius : {10.0, 30.0, 100.0, 150.0, 700.0}) row(radius, width);
+        for (double radius : {100.0, 150.0, 700.0}) row(radius, 10);
+    }
+    void circlesMatchQtPixelForPixel() {
+        QFETCH(double, radius);
+        QFETCH(int, width);
+        constexpr int kCell = 40;
+        constexpr int kCells = 15;
+        constexpr int kSide = kCell * kCells;
+        // Cell (i, j) holds a circle i twips right and j twips below its pixel's corner.
+        std::vector<Point> centres;
+        for (int i = 0; i < kCells; ++i)
+            for (int j = 0; j < kCells; ++j)
+                centres.push_back(
+                    {(i * kCell + kCell / 2) * 15.0 + i, (j * kCell + kCell / 2) * 15.0 + j});
+        for (const Point edge : {Point{-30, 4500}, Point{kSide * 15 + 7, 1500}, Point{4500, -20},
+                                 Point{3000, kSide * 15 + 3}})
+            centres.push_back(edge);
+        for (const ColourValue colour : {platform::kBlack, kRed, platform::rgbValue(18, 52, 86)}) {
+            Surface surface({kSide, kSide});
+            surface.setPenWidth(width);
+            surface.setPenColour(colour);
+            surface.circle({3000, 3000}, radius + 15);
+            surface.clear();
+            QImage expected(kSide, kSide, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            QPainter painter(&expected);
+            for (const Point centre : centres) {
+                surface.circle(centre, radius);
+                paintQtCircle(
+                    painter, QPoint(int(std::floor(centre.x / 15)), int(std::floor(centre.y / 15))),
+                    radius / 15, width, platform::toQColor(colour));
+            }
+            painter.end();
+            QVERIFY2(surface.image() == expected,
+                     qPrintable(firstDifference(surface.image(), expected)));
+            // Drawn as one change, the same circles give the same pixels. A circle of another
+            // radius (above) or pen (here) drawn before changes none of them.
+            Surface together({kSide, kSide});
+            together.setPenColour(colour);
+            together.setPenWidth(width + 1);
+            together.circle({3000, 3000}, radius);
+            together.setPenWidth(width);
+            together.clear();
+            together.circles(centres, radius);
+            QVERIFY2(together.image() == expected,
+                     qPrintable(firstDifference(together.image(), expected)));
+        }
+    }
+
+    // Several circles drawn as one change: the listener sees each in order, the view is told
+    // once, and the pen ends at the last centre.
+    void circlesAreOneChange() {
+        Surface surface({300, 200});
+        std::vector<Primitive> seen;
+        surface.setListener([&](const Primitive& p) { seen.push_back(p); });
+        std::vector<QRect> reported;
+        surface.setChangeNotifier([&](const QRect& r) { reported.push_back(r); });
+        const std::vector<Point> centres = {{300, 300}, {4000, 2500}, {1500, 600}};
+        surface.circles(centres, 30);
+        QCOMPARE(seen.size(), centres.size());
+        for (size_t i = 0; i < centres.size(); ++i) {
+            QCOMPARE(seen[i].kind, Primitive::Kind::Circle);
+            QCOMPARE(seen[i].a, centres[i]);
+            QCOMPARE(seen[i].radius, 30.0);
+        }
+        QCOMPARE(reported.size(), size_t(1));
+        QVERIFY(reported[0].contains(inkBounds(surface)));
+        QCOMPARE(surface.penPosition(), centres.back());
+        surface.circles({}, 30);
+        QCOMPARE(reported.size(), size_t(1));
     }
 
     // A circle smaller than the pen is the pen's disc moved round it: solid, not a thin ring.
@@ -526,6 +643,9 @@ private slots:
         });
         QTest::newRow("arc") << std::function<void(Surface&)>([](Surface& s) {
             s.arc({1500, 1100}, 700, 5, 1.5);
+        });
+        QTest::newRow("circles") << std::function<void(Surface&)>([](Surface& s) {
+            s.circles(std::vector<Point>{{200, 300}, {3100, 2400}, {1500, 1100}}, 100);
         });
         QTest::newRow("text") << std::function<void(Surface&)>([](Surface& s) {
             s.setPenPosition({1000, 1000});

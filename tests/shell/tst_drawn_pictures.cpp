@@ -151,8 +151,7 @@ private slots:
             auto* label = f.form->findChild<QLabel*>(name);
             QCOMPARE(imageOf(label->pixmap()), imageOf(shell::pictures::toolBoxImage(name)));
         }
-        QCOMPARE(imageOf(f.form->findChild<QLabel*>("Picture1")->pixmap()),
-                 imageOf(model::pictures::marker()));
+        QVERIFY(f.markerShownAt(testing_support::Form1Fixture::pixelOf(1600, 1200)));
         for (const QString& key : kButtonKeys) {
             QAction* action = f.form->action("Toolbar1_" + key);
             QCOMPARE(imageOf(action->icon().pixmap(24, 24)),

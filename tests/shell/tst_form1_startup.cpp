@@ -1,4 +1,3 @@
-#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -8,8 +7,14 @@
 
 namespace {
 
-QLabel* markerOf(shell::Form1& form) {
-    return form.findChild<QLabel*>("Picture1");
+// The marker's place at start-up, in pixels: left edge 1600 twips, top 1200.
+const QRect kMarkerAtStart(107, 80, 8, 16);
+
+bool markerSeen(testing_support::Form1Fixture& f) {
+    return f.markerShownAt(kMarkerAtStart.topLeft());
+}
+bool onlyDrawingSeen(testing_support::Form1Fixture& f) {
+    return f.drawingShownAt(kMarkerAtStart);
 }
 QTimer* timerOf(shell::Form1& form, const char* name) {
     return form.findChild<QTimer*>(name);
@@ -39,7 +44,7 @@ private slots:
         QCOMPARE(f.state().dirn, 1);
         QCOMPARE(f.state().saved, 100);
         QCOMPARE(f.form->markerPlace(), (platform::Point{1600, 1200}));
-        QCOMPARE(markerOf(*f.form)->pos(), QPoint(107, 80));
+        QVERIFY(markerSeen(f));
         for (const auto& [name, flag] : kAskFlags) QVERIFY2(f.state().*flag == 1, name);
         QCOMPARE(f.form->statusPanel()->message(), QString(" Press F1 for Help "));
         QCOMPARE(f.state().forecol, platform::kBlack);
@@ -117,6 +122,8 @@ private slots:
         QTimer* timer1 = timerOf(*f.form, "Timer1");
         QVERIFY(timer1);
         QCOMPARE(timer1->interval(), 100);
+        // Exact times: a coarse timer may fire 5 % off.
+        QCOMPARE(timer1->timerType(), Qt::PreciseTimer);
         QVERIFY(timer1->isActive());
         QTRY_COMPARE(f.state().helpshown, 1);
         QVERIFY(!timer1->isActive());
@@ -130,12 +137,13 @@ private slots:
         QTimer* timer2 = timerOf(*f.form, "Timer2");
         QVERIFY(timer2);
         QCOMPARE(timer2->interval(), 500);
+        QCOMPARE(timer2->timerType(), Qt::PreciseTimer);
         QVERIFY(timer2->isActive());
         timer2->stop();  // the ticks below are driven by hand
-        QLabel* marker = markerOf(*f.form);
         for (int tick = 1; tick <= 400; ++tick) {
             f.form->Timer2_Timer();
-            QVERIFY2(marker->isHidden() == (tick % 2 == 0), qPrintable(QString::number(tick)));
+            QVERIFY2(tick % 2 == 1 ? markerSeen(f) : onlyDrawingSeen(f),
+                     qPrintable(QString::number(tick)));
         }
         QCOMPARE(f.state().blink, 10000L);
     }
@@ -144,12 +152,11 @@ private slots:
     void timer2WrapShowsTwoTicksInARow() {
         testing_support::Form1Fixture f;
         timerOf(*f.form, "Timer2")->stop();
-        QLabel* marker = markerOf(*f.form);
         std::vector<int> shownTwice;
         bool before = false;
         for (int tick = 1; tick <= 1200; ++tick) {
             f.form->Timer2_Timer();
-            const bool shown = !marker->isHidden();
+            const bool shown = markerSeen(f);
             if (shown && before) shownTwice.push_back(tick - 1);
             before = shown;
         }
@@ -161,17 +168,16 @@ private slots:
     void newDrawingShowsTheMarkerOnTheNextTick() {
         testing_support::Form1Fixture f;
         timerOf(*f.form, "Timer2")->stop();
-        QLabel* marker = markerOf(*f.form);
         f.form->Timer2_Timer();
-        QVERIFY(!marker->isHidden());
+        QVERIFY(markerSeen(f));
         f.form->Form_Load();
         f.form->Timer2_Timer();
-        QVERIFY(!marker->isHidden());
+        QVERIFY(markerSeen(f));
         f.form->Timer2_Timer();
-        QVERIFY(marker->isHidden());
+        QVERIFY(onlyDrawingSeen(f));
         f.form->Form_Load();
         f.form->Timer2_Timer();
-        QVERIFY(!marker->isHidden());
+        QVERIFY(markerSeen(f));
     }
 };
 

@@ -85,7 +85,6 @@ private slots:
             QTest::newRow(name) << QString(name) << place << QString(tip) << pointer << shown;
         };
         row("Frame2", twips(20, 550, 855, 7320), "Click once and drag", Pointer::Move, true);
-        row("Picture1", twips(1600, 1200, 120, 240), "", Pointer::Cross, true);
         row("Shape1", twips(4800, 6600, 495, 375), "", Pointer::Cross, false);
         row("Label27", twips(1320, 7320, 4515, 195), "", Pointer::Cross, false);
         row("Command4", twips(-1000, 5760, 615, 285), "", Pointer::Cross, false);
@@ -146,9 +145,10 @@ private slots:
         QCOMPARE(banner->text(),
                  QString("You are in Erase Mode. Press 'E'  to return back to normal mode"));
         QVERIFY(!banner->autoFillBackground());
-        auto* marker = f.form->findChild<QLabel*>("Picture1");
-        QCOMPARE(marker->size(), QSize(8, 16));
-        QCOMPARE(marker->pixmap().size(), QSize(8, 16));
+        // The marker is a picture on the drawing, under the drawing's own cross pointer.
+        const QRect marker = twips(1600, 1200, 120, 240);
+        QVERIFY(f.markerShownAt(marker.topLeft()));
+        QCOMPARE(f.canvas()->childAt(marker.center()), nullptr);
         auto* button = f.form->findChild<QPushButton*>("Command4");
         QCOMPARE(button->text(), QString("Continue"));
         // Wholly left of the window: never seen, whatever the window's size.
@@ -259,8 +259,7 @@ private slots:
         QFETCH(QSize, size);
         Shown s;
         shell::Form1& form = *s.f.form;
-        const QStringList fixed = {"Frame2",  "Picture1", "Shape1",
-                                   "Label27", "Command4", "Image15"};
+        const QStringList fixed = {"Frame2", "Shape1", "Label27", "Command4", "Image15"};
         QList<QRect> before;
         for (const QString& name : fixed) before << control(form, name)->geometry();
         const int menuHeight = form.menuBar()->height();
@@ -268,6 +267,7 @@ private slots:
         QTRY_COMPARE(s.f.canvas()->size(), size);
         for (int i = 0; i < fixed.size(); ++i)
             QCOMPARE(control(form, fixed[i])->geometry(), before[i]);
+        QVERIFY(s.f.markerShownAt(twips(1600, 1200, 120, 240).topLeft()));
         QCOMPARE(control(form, "Toolbar1")->geometry(), QRect(0, 0, size.width(), 37));
         QCOMPARE(control(form, "sb")->geometry(), QRect(0, size.height() - 16, size.width(), 16));
         QCOMPARE(buttonsOf(form).first()->x(), 0);

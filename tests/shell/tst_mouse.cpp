@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "shell/status_bar.h"
@@ -282,6 +284,30 @@ private slots:
         QCOMPARE(box->pos(), Form1Fixture::pixelOf(6000, 1500));
     }
 
+    // The marker is a picture, not a control: a click on its place, shown or hidden by the
+    // blink, sets the point there, through the window system as a user's click goes.
+    void clickOnTheMarkerIsADrawingClick() {
+        Form1Fixture f;
+        f.state().helpshown = 1;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        f.form->findChild<QTimer*>("Timer2")->stop();
+        const QRect marker(Form1Fixture::pixelOf(1600, 1200), QSize(8, 16));
+        const QPoint onMarker = f.canvas()->mapTo(f.form.get(), Form1Fixture::pixelOf(1650, 1290));
+        for (int tick = 1; tick <= 2; ++tick) {
+            f.state().x = 1600;
+            f.state().y = 1500;
+            f.form->moveMarkerToCurrentPoint();
+            f.state().saved = 100;
+            f.form->Timer2_Timer();
+            QVERIFY(tick == 1 ? f.markerShownAt(marker.topLeft()) : f.drawingShownAt(marker));
+            QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, onMarker);
+            QCOMPARE((Point{f.state().x, f.state().y}), (Point{1650, 1290}));
+            QCOMPARE(f.form->markerPlace(), (Point{1650, 990}));
+            QCOMPARE(f.state().saved, 0);
+        }
+    }
+
     // Clicks on the controls lying on the drawing are theirs: the point, the marker and the
     // saved marker stay as they were.
     void clickOnAControlIsNotADrawingClick_data() {
@@ -289,7 +315,6 @@ private slots:
         QTest::newRow("tool box frame") << "Frame2";
         QTest::newRow("tool box title") << "Label1";
         QTest::newRow("status bar") << "sb";
-        QTest::newRow("marker") << "Picture1";
     }
     void clickOnAControlIsNotADrawingClick() {
         QFETCH(QString, control);
@@ -308,7 +333,7 @@ private slots:
     void dragFromAControlIsNotADrawingDrag_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("tool");
-        for (const char* control : {"Picture1", "Frame2", "sb"})
+        for (const char* control : {"Frame2", "sb"})
             for (const char* tool : {"pencil1", "eraser"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(control, tool)))
                     << QString(control) << QString(tool);

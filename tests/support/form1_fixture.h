@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAction>
+#include <QLayout>
+#include <QPainter>
 #include <QTest>
 #include <memory>
 #include <vector>
 
+#include "model/pictures.h"
 #include "platform/surface.h"
 #include "shell/canvas_widget.h"
 #include "shell/form1.h"
@@ -53,6 +56,26 @@ public:
     }
     void release(Qt::MouseButton button, double x, double y) {
         QTest::mouseRelease(canvas(), button, Qt::NoModifier, pixelOf(x, y));
+    }
+
+    // What the canvas shows over a rectangle of it, its controls included.
+    QImage shownAt(const QRect& pixels) {
+        // A window never shown has not yet given the canvas its size.
+        form->layout()->activate();
+        return canvas()->grab(pixels).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Whether the canvas shows the marker's picture over the drawing with its top-left corner
+    // at this pixel.
+    bool markerShownAt(QPoint topLeft) {
+        const QPixmap marker = model::pictures::marker();
+        const QRect place(topLeft, marker.size());
+        QImage expected = surface().image().copy(place);
+        QPainter(&expected).drawPixmap(0, 0, marker);
+        return shownAt(place) == expected;
+    }
+    // Whether the canvas shows the bare drawing there: no marker, no control.
+    bool drawingShownAt(const QRect& pixels) {
+        return shownAt(pixels) == surface().image().copy(pixels);
     }
 
     // The primitives drawn since the last call.

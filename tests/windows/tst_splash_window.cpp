@@ -57,6 +57,8 @@ private slots:
         QCOMPARE(s.bar()->geometry(), QRect(8, 136, 401, 17));
         QVERIFY(s.timer("Timer1")->isActive());
         QCOMPARE(s.timer("Timer1")->interval(), 1000);
+        // Exact times: a coarse timer may fire 5 % off.
+        QCOMPARE(s.timer("Timer1")->timerType(), Qt::PreciseTimer);
         QVERIFY(!s.timer("Timer2")->isActive());
         QCOMPARE(s.mainWindowShown, 0);
     }
@@ -99,6 +101,7 @@ private slots:
         QVERIFY(!s.timer("Timer1")->isActive());
         QVERIFY(s.timer("Timer2")->isActive());
         QCOMPARE(s.timer("Timer2")->interval(), 50);
+        QCOMPARE(s.timer("Timer2")->timerType(), Qt::PreciseTimer);
         QCOMPARE(s.bar()->value(), 0);
     }
 
