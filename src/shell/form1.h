@@ -61,6 +61,7 @@ public:
     platform::Dialogs& dialogs() override { return dialogs_; }
     void moveMarkerToCurrentPoint() override;
 
+    // --- What the window shows, for whoever drives it ---
     const DrawingState& state() const { return state_; }
     CanvasWidget* canvas() const { return canvas_; }
     // The menu item or tool bar button with that object name.
@@ -68,17 +69,24 @@ public:
     // The marker's left and top edges in twips, as last placed.
     platform::Point markerPlace() const { return markerPlace_; }
     StatusBar* statusPanel() const { return statusBar_; }
+    // The help window, the about box and the output window as they stand; null before their
+    // first showing and once the user has closed them with the title-bar close box.
+    windows::Form2* helpWindow() const;
+    windows::Form3* aboutBox() const;
+    output::Form4* outputWindow() const;
+    // Ending the program. Tests put their own in place to see the end without leaving the loop.
+    void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
-    // Start-up (also the last step of the new-drawing reset).
+    // --- Start-up (also the last step of the new-drawing reset) and the timers ---
     void Form_Load();
     void Timer1_Timer();
     void Timer2_Timer();
 
-    // Keyboard.
+    // --- Keyboard ---
     void Form_KeyDown(int keyCode, int shift);
     void Form_KeyPress(int keyAscii);
 
-    // Mouse tools and erase mode.
+    // --- Mouse tools and erase mode ---
     void Form_MouseDown(int button, double x, double y);
     void Form_MouseMove(int button, double x, double y);
     void Form_MouseUp(int button, double x, double y);
@@ -92,10 +100,10 @@ public:
     void eraser_Click();
     void eras_Click();
 
+    // --- Symbols ---
     // Jumper and ground.
     void jumper_Click();
     void ground_Click();
-
     // Components.
     void resistance_Click();
     void inductance_Click();
@@ -104,7 +112,6 @@ public:
     void battery_Click();
     void suppl(double& x, double& y);
     void batter(double& x, double& y);
-
     // Electrical machines, field winding and transformers.
     void acmotor_Click();
     void dcmotor_Click();
@@ -114,7 +121,6 @@ public:
     void field_Click();
     void singlephase_Click();
     void centertapped_Click();
-
     // Bipolar and junction field-effect transistors.
     void emitter_Click();
     void base_Click();
@@ -124,14 +130,12 @@ public:
     void collector1_Click();
     void nchannel_Click();
     void pchannel_Click();
-
     // Diodes.
     void pndoide_Click();
     void npdiode_Click();
     void diode_Click();
     void tunneldiode_Click();
     void diod(double& x, double& y);
-
     // Logic gates.
     void and_Click();
     void or_Click();
@@ -141,7 +145,6 @@ public:
     void exor_Click();
     void exnor_Click();
     void notgate(double& x, double& y);
-
     // Thyristors, buffer and operational amplifier.
     void SCR_Click();
     void TRIAC_Click();
@@ -151,7 +154,7 @@ public:
     void opamp_Click();
     void buffer(double& x, double& y);
 
-    // Colour menus.
+    // --- Colour menus ---
     void resistancecolor_Click();
     void inductancecolor_Click();
     void capacitancecolor_Click();
@@ -170,7 +173,7 @@ public:
     void foreco_Click();
     void backc_Click();
 
-    // Ask Confirmation menu.
+    // --- Ask Confirmation menu and the automatic jumper (menu and the key J) ---
     void m_Click();
     void g_Click();
     void tr_Click();
@@ -184,117 +187,12 @@ public:
     void dii_Click();
     void buffer1_Click();
     void opamp1_Click();
+    void jj_Click();
 
-    // View toggles.
+    // --- View toggles, tool box and tool bar ---
     void lll_Click();
     void sss_Click();
     void toolbox_Click();
-
-    // Help window and about box.
-    void htu_Click();
-    void hheellpp_Click();
-    void about_Click();
-
-    // Automatic jumper toggle (menu and the key J).
-    void jj_Click();
-
-    // Document commands and the new-drawing reset.
-    void new_Click();
-    void open_Click();
-    void save_Click();
-    void print_Click();
-    void exit_Click();
-    void Command4_Click();
-
-    // The help window and the about box as they stand; null before their first showing and
-    // once the user has closed them with the title-bar close box.
-    windows::Form2* helpWindow() const;
-    windows::Form3* aboutBox() const;
-
-    // Output window.
-    void output_Click();
-    void endf();
-
-    // --- Documents and output window -------------------------------------------------------
-    // Ending the program. Tests put their own in place to see the end without leaving the loop.
-    void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
-    // The output window as it stands; null once the user has closed it.
-    output::Form4* outputWindow() const;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    enum class SaveAnswer { Stop, Saved, NotSaved };
-    // Asks the save question and saves on Yes: Stop on Cancel or when the save wrote nothing.
-    SaveAnswer askToSave();
-    // The whole of Save; true when the file was written.
-    bool saveDrawing();
-    void openPicture(bool afterYes);
-    // The output window, created hidden when there is none.
-    output::Form4& form4();
-    void runOutputComputation();
-
-    QPointer<output::Form4> form4_;
-    std::function<void()> endProgram_ = [] { QCoreApplication::exit(0); };
-    // --- end of documents and output window ------------------------------------------------
-
-private:
-    struct MenuItem;
-    static const MenuItem kMenuItems[];
-
-    void buildMenus();
-    void buildControls();
-    void buildToolBar();
-    void buildToolBox();
-    void setCaption(const QString& caption);
-    void placeMarker(double left, double top);
-    void layOverCanvas();
-
-    platform::Dialogs& dialogs_;
-    platform::Printer& printer_;
-    DrawingState state_;
-    platform::Surface surface_;
-
-    CanvasWidget* canvas_ = nullptr;
-    QWidget* toolBar_ = nullptr;
-    StatusBar* statusBar_ = nullptr;
-    QFrame* toolBox_ = nullptr;
-    QFrame* eraserOutline_ = nullptr;
-    QLabel* eraseBanner_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QMenu* popupMenu_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
-    platform::Point markerPlace_;
-
-    // --- Colour menus ---
-    // Opens the colour dialog on `shown`: the colour chosen, nothing when the user cancels.
-    std::optional<ColourValue> chooseColour(ColourValue shown);
-    // Opens the dialog on the colour last chosen in it and stores the choice in the field.
-    void chooseColourInto(ColourValue DrawingState::*field);
-    // The colour last chosen in the dialog, black before the first choice.
-    ColourValue commonDialog3Colour_ = platform::kBlack;
-
-    // --- Symbols: the supply and battery value dialog (its controls are children of the canvas).
-    symbols::electrical::ValueDialog* valueDialog_ = nullptr;
-
-    // --- Help window and about box: windows without an owner, created on first use ---
-    // Shows the help window; with takeFocus it also takes the keyboard.
-    void showHelpWindow(bool takeFocus);
-    QPointer<windows::Form2> form2_;
-    QPointer<windows::Form3> form3_;
-
-    // --- Keyboard, mouse tools and erase mode ---
-    // The marker with its left edge at `left` and its top 300 twips above `pointY`.
-    void placeMarkerAbove(double left, double pointY);
-    // Pen width and banner back to normal, for a new drawing started in erase mode.
-    void endEraseMode();
-    PopupReleaseRelay* popupRelay_ = nullptr;
-    // --- end keyboard, mouse tools and erase mode ---
-
-    // --- Tool box, tool bar and View toggles ---
-public:
     // The tool box: a click on an image runs its command, a move over it writes its hint.
     void Image7_Click();
     void Image15_Click();
@@ -323,15 +221,100 @@ public:
     // The title and the frame pick the tool box up and put it down again.
     void Label1_Click();
     void Frame2_Click();
-
     // Runs the command of the pressed button's key (the action's data).
     void Toolbar1_ButtonClick(const QAction& button);
     // Flips the check mark of the menu item with that object name, apart from what it stands for.
     void invertCheckMark(const QString& item);
 
+    // --- Help window and about box ---
+    void htu_Click();
+    void hheellpp_Click();
+    void about_Click();
+
+    // --- Document commands and the new-drawing reset ---
+    void new_Click();
+    void open_Click();
+    void save_Click();
+    void print_Click();
+    void exit_Click();
+    void Command4_Click();
+
+    // --- Output window ---
+    void output_Click();
+    void endf();
+
 private:
+    // --- Building the window ---
+    struct MenuItem;
+    static const MenuItem kMenuItems[];
+
+    void buildMenus();
+    void buildControls();
+    void buildToolBar();
+    void buildToolBox();
+    void setCaption(const QString& caption);
+    void layOverCanvas();
+
+    platform::Dialogs& dialogs_;
+    platform::Printer& printer_;
+    DrawingState state_;
+    platform::Surface surface_;
+
+    CanvasWidget* canvas_ = nullptr;
+    QWidget* toolBar_ = nullptr;
+    StatusBar* statusBar_ = nullptr;
+    QFrame* toolBox_ = nullptr;
+    QFrame* eraserOutline_ = nullptr;
+    QLabel* eraseBanner_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+
+    // --- Keyboard, mouse tools, erase mode and the marker ---
+    void placeMarker(double left, double top);
+    // The marker with its left edge at `left` and its top 300 twips above `pointY`.
+    void placeMarkerAbove(double left, double pointY);
+    // Pen width and banner back to normal, for a new drawing started in erase mode.
+    void endEraseMode();
+    platform::Point markerPlace_;
+    PopupReleaseRelay* popupRelay_ = nullptr;
+
+    // --- Symbols: the supply and battery value dialog (its controls are children of the canvas)
+    symbols::electrical::ValueDialog* valueDialog_ = nullptr;
+
+    // --- Colour menus ---
+    // Opens the colour dialog on `shown`: the colour chosen, nothing when the user cancels.
+    std::optional<ColourValue> chooseColour(ColourValue shown);
+    // Opens the dialog on the colour last chosen in it and stores the choice in the field.
+    void chooseColourInto(ColourValue DrawingState::*field);
+    // The colour last chosen in the dialog, black before the first choice.
+    ColourValue commonDialog3Colour_ = platform::kBlack;
+
+    // --- Tool box and tool bar ---
     void toggleToolBoxFromToolBar();
-    // --- end tool box, tool bar and View toggles ---
+
+    // --- Help window and about box: windows without an owner, created on first use ---
+    // Shows the help window; with takeFocus it also takes the keyboard.
+    void showHelpWindow(bool takeFocus);
+    QPointer<windows::Form2> form2_;
+    QPointer<windows::Form3> form3_;
+
+    // --- Documents ---
+    enum class SaveAnswer { Stop, Saved, NotSaved };
+    // Asks the save question and saves on Yes: Stop on Cancel or when the save wrote nothing.
+    SaveAnswer askToSave();
+    // The whole of Save; true when the file was written.
+    bool saveDrawing();
+    void openPicture(bool afterYes);
+    void closeEvent(QCloseEvent* event) override;
+    std::function<void()> endProgram_ = [] { QCoreApplication::exit(0); };
+
+    // --- Output window ---
+    // The output window, created hidden when there is none.
+    output::Form4& form4();
+    void runOutputComputation();
+    QPointer<output::Form4> form4_;
 };
 
 }  // namespace shell
