@@ -41,10 +41,9 @@ ADD_QUEUE=""
 
 MAIN_TITLE=" New File  - Trellwick 2.0 "
 PROGRAM_TITLE="Trellwick 2.0"
-# The main window's drawing area and the output window's client area, in pixels.
+# The main window's drawing area and the output window's client height, in pixels.
 CLIENT_WIDTH=780
 CLIENT_HEIGHT=532
-OUTPUT_WIDTH=357
 OUTPUT_HEIGHT=247
 # Below the tool bar and above the status bar (whose clock may change between two pictures).
 BETWEEN_BARS=(0 37 "$CLIENT_WIDTH" 479)
@@ -262,10 +261,11 @@ print_output_window() {
     pdf="$(wait_pdf $((count + 1)))" ||
         { fail_check "Print Form gives a PDF within 30 s"; return 1; }
     pass "Print Form gives a PDF ($(basename "$pdf"), $(($(now_ms) - started)) ms)"
-    local height shot
-    read -r _ height <<<"$(window_size "$OUTPUT_WINDOW")"
+    local width height shot
+    # The window is as wide as its longest value needs.
+    read -r width height <<<"$(window_size "$OUTPUT_WINDOW")"
     shot="$(screenshot "$OUTPUT_WINDOW" output-window)"
-    shot="$(crop "$shot" 0 $((height - OUTPUT_HEIGHT)) "$OUTPUT_WIDTH" "$OUTPUT_HEIGHT" output-screen)"
+    shot="$(crop "$shot" 0 $((height - OUTPUT_HEIGHT)) "$width" "$OUTPUT_HEIGHT" output-screen)"
     expect_printed "$pdf" "$shot" output "Print Form"
 }
 
