@@ -20,6 +20,7 @@
 
 #include "platform/printer.h"
 #include "platform/qt_dialogs.h"
+#include "quiet_messages.h"
 #include "shell/form1.h"
 
 namespace {
@@ -236,11 +237,7 @@ BENCHMARK(BM_LongUse)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's notes about window hints would drown the figures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    passOnlyCriticalMessages();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -9,12 +9,11 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 
 #include "platform/qt_dialogs.h"
 #include "platform/qt_printer.h"
-#include "shell/form1.h"
-#include "windows/form6.h"
+#include "quiet_messages.h"
+#include "shell/program_start.h"
 
 namespace {
 
@@ -33,31 +32,20 @@ void runEventsFor(int milliseconds) {
 struct Program {
     platform::QtDialogs dialogs;
     platform::QtPrinter printer;
-    std::unique_ptr<shell::Form1> mainWindow;
+    shell::ProgramStart start{dialogs, printer};
 };
 
-// Seconds from the splash window's creation to its asking for the main window, and to the main
-// window on the screen: the difference is the main window's own building.
-struct StartUp {
-    double asked = 0;
-    double shown = 0;
-};
-
-StartUp splashToMainWindow(Program& program) {
+// Seconds from the splash window's creation to the main window on the screen.
+double splashToMainWindow(Program& program) {
     QEventLoop loop;
-    StartUp times;
-    const auto start = Clock::now();
-    const auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-    auto* splash = new windows::Form6([&] {
-        times.asked = since();
-        program.mainWindow = std::make_unique<shell::Form1>(program.dialogs, program.printer);
-        program.mainWindow->show();
-        times.shown = since();
+    const auto begun = Clock::now();
+    double shown = 0;
+    program.start.begin([&] {
+        shown = std::chrono::duration<double>(Clock::now() - begun).count();
         loop.quit();
     });
-    splash->show();
     loop.exec();
-    return times;
+    return shown;
 }
 
 double processSeconds() {
@@ -69,9 +57,7 @@ double processSeconds() {
 void BM_MainWindowAfterSplash(benchmark::State& state) {
     for (auto _ : state) {
         Program program;
-        const StartUp times = splashToMainWindow(program);
-        state.SetIterationTime(times.shown);
-        state.counters["asked_ms"] = 1000 * times.asked;
+        state.SetIterationTime(splashToMainWindow(program));
     }
 }
 BENCHMARK(BM_MainWindowAfterSplash)
@@ -99,11 +85,7 @@ BENCHMARK(BM_IdleProcessor)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's notes about window hints would drown the figures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    passOnlyCriticalMessages();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

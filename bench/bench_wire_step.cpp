@@ -22,6 +22,7 @@
 
 #include "platform/qt_dialogs.h"
 #include "platform/qt_printer.h"
+#include "quiet_messages.h"
 #include "shell/form1.h"
 
 namespace {
@@ -248,11 +249,7 @@ private:
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's notes about window hints would drown the figures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    passOnlyCriticalMessages();
     QApplication app(argc, argv);
     // The cases' runs take turns in random order, so that a busy spell of the machine falls on
     // all of them alike; the ratios compare cases.

@@ -61,10 +61,20 @@ Form1::Form1(platform::Dialogs& dialogs, platform::Printer& printer, QWidget* pa
     // coarse timers may miss by 5 %.
     timer1_->setTimerType(Qt::PreciseTimer);
     timer2_->setTimerType(Qt::PreciseTimer);
+    timer1_->setInterval(kTimer1Interval);
+    timer2_->setInterval(kTimer2Interval);
 
     Form_Load();
-    timer1_->start(kTimer1Interval);
-    timer2_->start(kTimer2Interval);
+}
+
+// The window may be built ahead of its showing; the help window's moment and the marker's blink
+// count from when the user first sees it.
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (timersStarted_) return;
+    timersStarted_ = true;
+    timer1_->start();
+    timer2_->start();
 }
 
 Form1::~Form1() = default;

@@ -244,7 +244,8 @@ public:
     void endf();
 
 private:
-    // --- Building the window ---
+    // --- Building and showing the window ---
+    void showEvent(QShowEvent* event) override;
     struct MenuItem;
     static const MenuItem kMenuItems[];
 
@@ -270,6 +271,7 @@ private:
     QMenu* popupMenu_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
+    bool timersStarted_ = false;
 
     // --- Keyboard, mouse tools, erase mode and the marker ---
     void placeMarker(double left, double top);

@@ -124,6 +124,10 @@ private slots:
         QCOMPARE(timer1->interval(), 100);
         // Exact times: a coarse timer may fire 5 % off.
         QCOMPARE(timer1->timerType(), Qt::PreciseTimer);
+        // Both timers count from the window's first showing, which may come well after its
+        // building.
+        QVERIFY(!timer1->isActive());
+        f.form->show();
         QVERIFY(timer1->isActive());
         QTRY_COMPARE(f.state().helpshown, 1);
         QVERIFY(!timer1->isActive());
@@ -138,6 +142,8 @@ private slots:
         QVERIFY(timer2);
         QCOMPARE(timer2->interval(), 500);
         QCOMPARE(timer2->timerType(), Qt::PreciseTimer);
+        QVERIFY(!timer2->isActive());
+        f.form->show();
         QVERIFY(timer2->isActive());
         timer2->stop();  // the ticks below are driven by hand
         for (int tick = 1; tick <= 400; ++tick) {

@@ -73,8 +73,12 @@ private slots:
         QVERIFY(!shown->isVisible());
     }
 
+    // The main window may be built before it is shown; its timer counts from the showing.
     void theMainWindowsTimerOpensIt() {
         Form1Fixture f;
+        QTest::qWait(300);
+        QVERIFY(!f.form->helpWindow());
+        f.form->show();
         QTRY_VERIFY(f.form->helpWindow() && f.form->helpWindow()->isVisible());
     }
 
