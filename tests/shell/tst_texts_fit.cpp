@@ -175,16 +175,19 @@ private slots:
         show(window);
         window.showLabels();
         EXPECT_WHOLE(window);
-        // A value with all fifteen digits and a sign.
-        const QString longValue =
-            QString::fromStdString(platform::number_text::generalFormat(-2.0 / 3.0));
-        output::ValueTexts values;
-        for (QString* value :
-             {&values.label14, &values.label15, &values.label18, &values.label19, &values.label20,
-              &values.label21, &values.label22, &values.label23, &values.label24})
-            *value = longValue;
-        window.setValues(values);
-        EXPECT_WHOLE(window);
+        // A value with all fifteen digits and a sign, and the longest the number format makes:
+        // those digits with a three-digit exponent.
+        for (const double number : {-2.0 / 3.0, -1.23456789012345E+308, -1.23456789012345E-300}) {
+            const QString longValue =
+                QString::fromStdString(platform::number_text::generalFormat(number));
+            output::ValueTexts values;
+            for (QString* value : {&values.label14, &values.label15, &values.label18,
+                                   &values.label19, &values.label20, &values.label21,
+                                   &values.label22, &values.label23, &values.label24})
+                *value = longValue;
+            window.setValues(values);
+            EXPECT_WHOLE(window);
+        }
     }
 
     void helpWindow() {
