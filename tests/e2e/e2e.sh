@@ -466,27 +466,6 @@ texts_whole_on_a_desktop() {
 
 SCENARIOS+=(texts_whole_on_a_desktop)
 
-run_scenarios() {
-    local scenario before passed=0 failed=0 skipped=0
-    for scenario in "$@"; do
-        if ((failed > 0)); then
-            skipped=$((skipped + 1))
-            continue
-        fi
-        printf '%s\n' "$scenario"
-        before=$FAILURES
-        if "$scenario" && ((FAILURES == before)); then
-            passed=$((passed + 1))
-        else
-            failed=$((failed + 1))
-        fi
-    done
-    local extra=""
-    ((skipped > 0)) && extra=", $skipped skipped"
-    printf 'e2e: %d passed, %d failed%s\n' "$passed" "$failed" "$extra"
-    ((failed == 0))
-}
-
 # --- Start-up under a window manager: the keyboard stays with the drawing -------------------
 # A program of its own, started as a user starts it on a desktop of its own (openbox looks
 # after the windows): the help window opens by itself without taking the keyboard, so the first Right
@@ -576,4 +555,4 @@ mkdir -p "$E2E_OUT"
 rm -f "$E2E_OUT"/*.png "$E2E_OUT"/*."$SAVE_EXTENSION"
 start_app "$BINARY"
 trap stop_app EXIT
-run_scenarios "${SCENARIOS[@]}"
+run_scenarios e2e "${SCENARIOS[@]}"

@@ -245,3 +245,30 @@ expect_region() {
         fail_check "$7 (colours found: $colours)"
     fi
 }
+
+# --- scenarios -----------------------------------------------------------------------------
+
+# run_scenarios LABEL SCENARIO...: runs each scenario function in turn until one fails (the
+# rest are skipped, since each builds on the state the earlier ones left), then prints
+# "LABEL: N passed, N failed" and returns whether all passed.
+run_scenarios() {
+    local label="$1" scenario before passed=0 failed=0 skipped=0
+    shift
+    for scenario in "$@"; do
+        if ((failed > 0)); then
+            skipped=$((skipped + 1))
+            continue
+        fi
+        printf '%s\n' "$scenario"
+        before=$FAILURES
+        if "$scenario" && ((FAILURES == before)); then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1))
+        fi
+    done
+    local extra=""
+    ((skipped > 0)) && extra=", $skipped skipped"
+    printf '%s: %d passed, %d failed%s\n' "$label" "$passed" "$failed" "$extra"
+    ((failed == 0))
+}

@@ -330,23 +330,6 @@ server_stopped() {
 SCENARIOS=(start_print_server queue_table draw_wire print_main_window print_output_window
     without_queue server_stopped)
 
-run_print_scenarios() {
-    local scenario before passed=0 failed=0
-    for scenario in "$@"; do
-        ((failed > 0)) && break
-        printf '%s\n' "$scenario"
-        before=$FAILURES
-        if "$scenario" && ((FAILURES == before)); then
-            passed=$((passed + 1))
-        else
-            failed=$((failed + 1))
-        fi
-    done
-    printf 'print: %d passed, %d failed, %d skipped\n' "$passed" "$failed" \
-        $(($# - passed - failed))
-    ((failed == 0))
-}
-
 [[ -n "${DISPLAY:-}" ]] || {
     echo "print.sh needs an X display; run it under xvfb-run" >&2
     exit 2
@@ -356,4 +339,4 @@ rm -f "$E2E_OUT"/*.png
 trap stop_print_server EXIT
 # So that an interrupted run stops its server too.
 trap "exit 1" INT TERM HUP
-run_print_scenarios "${SCENARIOS[@]}"
+run_scenarios print "${SCENARIOS[@]}"
