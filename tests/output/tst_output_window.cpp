@@ -126,6 +126,11 @@ QStringList seriesCircuitRows(const QStringList& entries) {
 
 }  // namespace
 
+// R 10 ohm, L 1 H and C 2 F: f = 1 / (2 pi sqrt(2)), Q = sqrt(1 / 2) / 10, and at resonance both
+// reactances are sqrt(1 / 2).
+const QStringList kWorkedCaseRows{
+    "10", "1", "2", "~0.1125395395", "~0.07071067812", "~0.7071067812", "~0.7071067812", "0", "0"};
+
 class OutputWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -152,16 +157,7 @@ private slots:
         QTest::newRow("one capacitor of 2")
             << 0.0 << 0.0 << 0.5 << 0.0 << 0.0
             << QStringList{"0", "0", "2", "0", "0", "0", "0", "0", "0"};
-        QTest::newRow("R 10, L 1, C 2")
-            << 10.0 << 1.0 << 0.5 << 0.0 << 0.0 << QStringList{"10",
-                                                               "1",
-                                                               "2",
-                                                               "~0.1125395395",
-                                                               "~0.07071067812",
-                                                               "~0.7071067812",
-                                                               "~0.7071067812",
-                                                               "0",
-                                                               "0"};
+        QTest::newRow("R 10, L 1, C 2") << 10.0 << 1.0 << 0.5 << 0.0 << 0.0 << kWorkedCaseRows;
         QTest::newRow("L 1 and C 2 without R")
             << 0.0 << 1.0 << 0.5 << 0.0 << 0.0
             << QStringList{"0", "1", "2", "~0.1125395395", "0", "0", "0", "0", "0"};
@@ -209,16 +205,7 @@ private slots:
             << QStringList{"resistance=100", "resistance=220"}
             << QStringList{"320", "0", "0", "0", "0", "0", "0", "0", "0"};
         QTest::newRow("R 10, L 1, C 2")
-            << QStringList{"resistance=10", "inductance=1", "capacitance=2"}
-            << QStringList{"10",
-                           "1",
-                           "2",
-                           "~0.1125395395",
-                           "~0.07071067812",
-                           "~0.7071067812",
-                           "~0.7071067812",
-                           "0",
-                           "0"};
+            << QStringList{"resistance=10", "inductance=1", "capacitance=2"} << kWorkedCaseRows;
         QTest::newRow("a capacitor of 0 changes nothing")
             << QStringList{"capacitance=0"} << QStringList(9, "0");
         QTest::newRow("supplies of 12 V and 2 A")
